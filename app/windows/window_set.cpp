@@ -1,0 +1,107 @@
+#include "app/windows/window_set.h"
+
+#include "app/windows/exit_dialog.h"
+#include "app/windows/main_window.h"
+#include "app/windows/plugin_dialog.h"
+#include "ui/message_box.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velumo {
+
+std::vector<WindowTitle> windowTitles()
+{
+    return {
+        {u"Form1"_s, u"Velumo"_s},
+        {u"MainForm"_s, u"添加相片"_s},
+        {u"frmMain"_s, u"制作相册"_s},
+        {u"Form2"_s, u"相册时长"_s},
+        {u"Form3"_s, u"文字特效"_s},
+        {u"Form6"_s, u"添加音乐"_s},
+        {u"Form8"_s, u"提示信息"_s},
+        {u"Form7"_s, u"添加歌词"_s},
+        {u"Form9"_s, u"删除相片"_s},
+        {u"Form10"_s, u"删除相片"_s},
+        {u"Form11"_s, u"删除相片"_s},
+        {u"Form12"_s, u"删除音乐"_s},
+        {u"Form13"_s, u"删除歌词"_s},
+        {u"Form14"_s, u"绑定或解绑"_s},
+        {u"Form15"_s, u"绑定"_s},
+        {u"Form16"_s, u"歌词设置"_s},
+        {u"Form17"_s, u"其它设置"_s},
+        {u"Form25"_s, u"退出本软件"_s},
+        {u"Form28"_s, u"音乐预览"_s},
+        {u"Form29"_s, u"歌词预览"_s},
+        {u"Form30"_s, u"提示窗口"_s},
+        {u"Form31"_s, u"相片控件渐变提示信息"_s},
+        {u"Form32"_s, u"音乐控件渐变提示信息"_s},
+        {u"Form33"_s, u"歌词控件渐变提示信息"_s},
+        {u"Form34"_s, u"相片使用效果预览"_s},
+        {u"Form39"_s, u"输出相册尺寸"_s},
+        {u"Form46"_s, u"卡拉OK设置"_s},
+        {u"Form47"_s, u"卡拉OK设置"_s},
+        {u"Form48"_s, u"卡拉OK设置"_s},
+        {u"Form49"_s, u"歌词类型选择"_s},
+        {u"Form51"_s, u"查看匹配"_s},
+        {u"Form4"_s, QString()},
+        {u"Form65"_s, u"《Velumo》插件安装"_s},
+    };
+}
+
+QWidget *WindowSet::find(const QString &objectName) const
+{
+    for (QWidget *window : inCreationOrder) {
+        if (window->objectName() == objectName)
+            return window;
+    }
+    return nullptr;
+}
+
+namespace {
+
+bool isHintWindow(const QString &name)
+{
+    return name == u"Form30"_s || name == u"Form31"_s || name == u"Form32"_s || name == u"Form33"_s;
+}
+
+QWidget *createWindow(WindowSet &windows, const WindowTitle &title, const ui::SkinPictures &skin,
+                      const HelpPages &help)
+{
+    QWidget *parent = windows.Form1;
+    if (title.objectName == u"Form8"_s)
+        return windows.Form8 = new ui::MessageBox(skin, parent);
+    if (title.objectName == u"Form25"_s)
+        return windows.Form25 = new ExitDialog(skin, parent);
+    if (title.objectName == u"Form65"_s)
+        return windows.Form65 = new PluginDialog(skin, help.download, help.guide, parent);
+
+    QWidget *window = nullptr;
+    if (title.caption.isEmpty()) {
+        // The renderer's hidden work window: never shown.
+        window = new QWidget(parent, Qt::Window);
+    } else if (isHintWindow(title.objectName)) {
+        window = new QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint);
+    } else {
+        auto *dialog = new ui::SkinnedDialog(title.objectName, title.caption, skin, parent);
+        dialog->setClientSize(640, 420);
+        window = dialog;
+    }
+    window->setObjectName(title.objectName);
+    window->setWindowTitle(title.caption);
+    return window;
+}
+
+} // namespace
+
+void createSecondaryWindows(WindowSet &windows, const ui::SkinPictures &skin, const HelpPages &help)
+{
+    windows.inCreationOrder.clear();
+    windows.inCreationOrder.push_back(windows.Form1);
+    for (const WindowTitle &title : windowTitles()) {
+        if (title.objectName == u"Form1"_s)
+            continue;
+        windows.inCreationOrder.push_back(createWindow(windows, title, skin, help));
+    }
+}
+
+} // namespace velumo
