@@ -20,6 +20,9 @@ struct RenderPlan
     bool photoLength = true; // the album lasts as long as its templates; songs are cut to it
     bool loopMusic = false;  // songs repeat to fill the album
     bool loopPictures = false; // templates repeat to fill a music-length album
+    // A music-length album starts its closing template when the album clock reaches this
+    // frame, so that every album ends with it; -1 when the closing template needs no push.
+    int closingFrame = -1;
 };
 
 // How long the album runs: photo length (the templates' frames plus the closing template's
@@ -32,7 +35,8 @@ struct DurationChoice
 };
 
 // Rebuilds the template usage table (one row per template instance, from the last photo of
-// each instance) and the playlist, and works out the frame budget and the sound track.
+// each instance) and the playlist, and works out the frame budget and the sound track. With
+// "loop music" on a photo-length album the songs repeat until they cover the album.
 RenderPlan buildRenderPlan(const ProgramFolder &program, const Form1State &form1, FrmMainState &frmMain,
                            DurationChoice duration);
 
