@@ -274,15 +274,22 @@ TEST(StillImages, PaintedFromTheirKeptPixelsLookAsWhenDrawnDirectly)
     const ShapeDef circle = shapeOf(solidFill(kBlack), {circleContour(1200, 800, 700)});
     RenderNode mask = shapeNode(circle, 2);
     mask.clipDepth = 3;
-    const RenderNode root = group({pictureNode(stripes, 1, scaleTranslate(1.7, 1.7, 35, 12)), mask, faded});
+    // A small square under the stripes moves every paint, so no paint can start from the area
+    // kept after an earlier one and both pictures are drawn each time.
+    const ShapeDef square = rectShape({0, 200, 0, 200}, solidFill(kRed));
+    const auto frame = [&](int paint) {
+        return group({shapeNode(square, 0, scaleTranslate(1, 1, 800 + paint * 20, 800)),
+                      pictureNode(stripes, 1, scaleTranslate(1.7, 1.7, 35, 12)), mask, faded});
+    };
     const Movie movie = stageMovie(200, 150);
 
     Renderer direct;
-    const QImage once = paintFrame(direct, root, movie, {300, 225});
+    const QImage once = paintFrame(direct, frame(2), movie, {300, 225});
     Renderer kept;
     QImage last;
     for (int paint = 0; paint < 3; ++paint) // the second paint keeps, the third only lays down
-        last = paintFrame(kept, root, movie, {300, 225});
+        last = paintFrame(kept, frame(paint), movie, {300, 225});
+    EXPECT_EQ(kept.reusedDrawingCount(), 0);
     EXPECT_EQ(kept.stillImageCount(), 2u); // both pictures came from kept pixels
     EXPECT_LE(largestDifference(once, last), 2);
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace velumo;
@@ -173,6 +174,38 @@ TEST_P(Playback, FramesPaintedInBandsLookLikeFramesPaintedWhole)
         }
         EXPECT_LE(largest, 3) << "frame " << frame;
         EXPECT_LE(differing, a.width() * a.height() / 500) << "frame " << frame; // 0.2 %
+    }
+}
+
+TEST_P(Playback, FramesPaintedInTurnLookLikeFramesPaintedAlone)
+{
+    // Played frame after frame, a frame starts from the pixels kept after the drawings that
+    // did not change and from kept still pictures; painted alone it is drawn from nothing.
+    SwfTemplatePlayer alone(tree.path());
+    const QString movie = tree.abs(QString::fromLatin1(kInstance) + u"w_j_1.rar"_s);
+    alone.setMovie(movie);
+    const int last = player.totalFrames() - 1;
+    const std::vector<int> checked{last / 4, last / 2, last * 3 / 4, last};
+    QImage inTurn(480, 270, QImage::Format_RGB32);
+    for (int frame = 0; frame <= last; ++frame) {
+        player.setFrameNum(frame);
+        player.paint(inTurn);
+        if (std::find(checked.begin(), checked.end(), frame) == checked.end())
+            continue;
+        SwfTemplatePlayer fresh(tree.path());
+        fresh.setMovie(movie);
+        fresh.setFrameNum(frame);
+        QImage painted(inTurn.size(), inTurn.format());
+        fresh.paint(painted);
+        int largest = 0;
+        for (int y = 0; y < painted.height(); ++y) {
+            const auto *p = reinterpret_cast<const QRgb *>(inTurn.constScanLine(y));
+            const auto *q = reinterpret_cast<const QRgb *>(painted.constScanLine(y));
+            for (int x = 0; x < painted.width(); ++x)
+                largest = std::max({largest, std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
+                                    std::abs(qBlue(p[x]) - qBlue(q[x]))});
+        }
+        EXPECT_LE(largest, 3) << "frame " << frame;
     }
 }
 

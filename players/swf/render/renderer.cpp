@@ -60,21 +60,43 @@ void Renderer::paintRegion(QImage &target, const RenderNode &root, const Movie &
     const QRect area = region.intersected(target.rect());
     if (area.isEmpty())
         return;
-    QPainter painter(&target);
-    painter.setClipRect(area);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(area, toQColor(movie.background));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (const std::optional<QTransform> view = showAllTransform(movie.frameSize, target.size())) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        m_painter = &painter;
-        m_movie = &movie;
-        m_area = area;
+    const std::optional<QTransform> view = showAllTransform(movie.frameSize, target.size());
+    m_movie = &movie;
+    m_drawings.clear();
+    if (view) {
+        m_listing = true;
+        m_maskDigest = 0;
         drawNode(root, *view, ColorTransform{});
-        m_painter = nullptr;
-        m_movie = nullptr;
+        m_listing = false;
         m_masks.clear();
     }
+    m_plan = m_prefix.plan(m_drawings, target, area);
+    if (m_plan.reuse > 0)
+        m_prefix.restore(target);
+
+    QPainter painter(&target);
+    painter.setClipRect(area);
+    if (m_plan.reuse == 0) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(area, toQColor(movie.background));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    if (view) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        m_painter = &painter;
+        m_target = &target;
+        m_area = area;
+        m_drawingIndex = 0;
+        drawNode(root, *view, ColorTransform{});
+        if (m_plan.captureAt == m_drawingIndex)
+            m_prefix.capture(target, area, m_drawings, m_drawingIndex);
+        m_painter = nullptr;
+        m_target = nullptr;
+        m_masks.clear();
+        m_pendingClips.clear();
+    }
+    m_movie = nullptr;
+    m_prefix.endPaint(m_drawings);
     m_bitmaps.endPaint();
     m_stills.endPaint();
 }
@@ -84,6 +106,7 @@ void Renderer::clearCache()
     m_shapes.clear();
     m_bitmaps.clear();
     m_stills.clear();
+    m_prefix.clear();
 }
 
 void Renderer::drawNode(const RenderNode &node, const QTransform &parent, const ColorTransform &parentCx)
@@ -101,14 +124,60 @@ void Renderer::drawNode(const RenderNode &node, const QTransform &parent, const 
         drawChildren(node.children, t, cx);
         break;
     case RenderNode::Kind::Shape:
-        if (node.shape)
-            drawShape(*node.shape, t, Tint(cx));
+        if (node.shape) {
+            const Tint tint(cx);
+            if (!tint.hidden && takeDrawing(node.shape, 0, t, cx))
+                drawShape(*node.shape, t, tint);
+        }
         break;
     case RenderNode::Kind::Picture:
-        if (node.picture && !node.picture->isNull())
-            drawPicture(*node.picture, t, Tint(cx));
+        if (node.picture && !node.picture->isNull()) {
+            const Tint tint(cx);
+            if (!tint.hidden && takeDrawing(nullptr, node.picture->cacheKey(), t, cx))
+                drawPicture(*node.picture, t, tint);
+        }
         break;
     }
+}
+
+bool Renderer::takeDrawing(const void *shape, qint64 picture, const QTransform &t, const ColorTransform &cx)
+{
+    if (m_listing) {
+        m_drawings.push_back(DrawingKey::of(shape, picture, t, cx, m_maskDigest));
+        return false;
+    }
+    const int index = m_drawingIndex++;
+    if (index < m_plan.reuse)
+        return false;
+    if (index == m_plan.captureAt)
+        m_prefix.capture(*m_target, m_area, m_drawings, index);
+    applyPendingClips();
+    return true;
+}
+
+void Renderer::applyPendingClips()
+{
+    for (PendingClip &clip : m_pendingClips) {
+        if (clip.applied)
+            continue;
+        m_painter->save();
+        for (std::size_t i = clip.begin; i < clip.end; ++i)
+            applyMask(m_masks[i]);
+        clip.applied = true;
+    }
+}
+
+std::uint64_t Renderer::maskDigest(const Mask &mask)
+{
+    m_maskPieces.clear();
+    collectMaskPieces(*mask.node, mask.parent);
+    std::uint64_t digest = foldDigest(0, m_maskPieces.size());
+    for (const MaskPiece &piece : m_maskPieces) {
+        digest = foldDigest(digest, reinterpret_cast<std::uintptr_t>(piece.path));
+        digest = foldDigest(digest, piece.picture ? std::uint64_t(piece.picture->cacheKey()) : 0);
+        digest = foldDigest(digest, piece.transform);
+    }
+    return digest;
 }
 
 void Renderer::drawChildren(const std::vector<RenderNode> &children, const QTransform &t, const ColorTransform &cx)
@@ -132,11 +201,19 @@ void Renderer::drawChildren(const std::vector<RenderNode> &children, const QTran
             drawNode(child, t, cx);
             continue;
         }
-        m_painter->save();
-        for (std::size_t i = base; i < m_masks.size(); ++i)
-            applyMask(m_masks[i]);
+        if (m_listing) {
+            const std::uint64_t outer = m_maskDigest;
+            for (std::size_t i = base; i < m_masks.size(); ++i)
+                m_maskDigest = foldDigest(m_maskDigest, maskDigest(m_masks[i]));
+            drawNode(child, t, cx);
+            m_maskDigest = outer;
+            continue;
+        }
+        m_pendingClips.push_back({base, m_masks.size()});
         drawNode(child, t, cx);
-        m_painter->restore();
+        if (m_pendingClips.back().applied)
+            m_painter->restore();
+        m_pendingClips.pop_back();
     }
     m_masks.resize(base);
 }

@@ -2,6 +2,7 @@
 
 #include "players/swf/model.h"
 #include "players/swf/render/bitmap_cache.h"
+#include "players/swf/render/kept_prefix.h"
 #include "players/swf/render/shape_cache.h"
 #include "players/swf/render/still_image_cache.h"
 #include "players/swf/render_tree.h"
@@ -17,8 +18,9 @@ class QPainter;
 
 namespace velumo::swf {
 
-// Paints render trees into images. Keeps the Qt paths of shapes and converted bitmaps between
-// frames, so one Renderer should paint all frames of a movie. Not thread-safe.
+// Paints render trees into images. Keeps the Qt paths of shapes, converted bitmaps, still
+// pictures and the area as it was after the drawings that repeat from frame to frame, so one
+// Renderer should paint all frames of a movie. Not thread-safe.
 class Renderer
 {
 public:
@@ -34,6 +36,8 @@ public:
 
     std::size_t cachedBitmapCount() const { return m_bitmaps.size(); }
     std::size_t stillImageCount() const { return m_stills.size(); }
+    // How many drawings the last paint took from the pixels kept after an earlier one.
+    int reusedDrawingCount() const { return m_plan.reuse; }
 
 private:
     struct Mask
@@ -48,6 +52,14 @@ private:
         const QImage *picture = nullptr;
         QTransform transform;
     };
+    // Masks of one level waiting to clip the drawings of a sibling: applied (painter state
+    // saved) only when one of its drawings is actually drawn.
+    struct PendingClip
+    {
+        std::size_t begin = 0; // m_masks[begin, end)
+        std::size_t end = 0;
+        bool applied = false;
+    };
     struct Tint;
 
     void drawNode(const RenderNode &node, const QTransform &parent, const ColorTransform &parentCx);
@@ -58,6 +70,10 @@ private:
     void drawPicture(const QImage &picture, const QTransform &t, const Tint &tint);
     // `device`: image pixels -> device pixels.
     void drawTransformedImage(const QImage &image, const QTransform &device, bool smooth);
+    // Listing: records the drawing and returns false. Painting: true when it must be drawn now.
+    bool takeDrawing(const void *shape, qint64 picture, const QTransform &t, const ColorTransform &cx);
+    void applyPendingClips();
+    std::uint64_t maskDigest(const Mask &mask);
     void applyMask(Mask &mask);
     void collectMaskPieces(const RenderNode &node, const QTransform &parent);
     const QImage *bitmap(std::uint16_t id, const Tint &tint);
@@ -66,12 +82,21 @@ private:
     ShapeCache m_shapes;
     BitmapCache m_bitmaps;
     StillImageCache m_stills;
+    KeptPrefix m_prefix;
     // Per paint; members so that frames reuse their storage.
     QPainter *m_painter = nullptr;
     const Movie *m_movie = nullptr;
     QRect m_area; // what this paint may change
     std::vector<Mask> m_masks;
     std::vector<MaskPiece> m_maskPieces;
+    std::vector<PendingClip> m_pendingClips;
+    // A paint first lists its drawings (m_listing), then draws those the kept pixels lack.
+    bool m_listing = false;
+    std::vector<DrawingKey> m_drawings;
+    std::uint64_t m_maskDigest = 0; // while listing: the masks in effect
+    QImage *m_target = nullptr;
+    KeptPrefix::Plan m_plan;
+    int m_drawingIndex = 0;
 };
 
 } // namespace velumo::swf
