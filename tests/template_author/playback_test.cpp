@@ -186,7 +186,7 @@ TEST_P(Playback, FramesPaintedInTurnLookLikeFramesPaintedAlone)
     alone.setMovie(movie);
     const int last = player.totalFrames() - 1;
     const std::vector<int> checked{last / 4, last / 2, last * 3 / 4, last};
-    QImage inTurn(480, 270, QImage::Format_RGB32);
+    QImage inTurn(640, 360, QImage::Format_RGB32);
     for (int frame = 0; frame <= last; ++frame) {
         player.setFrameNum(frame);
         player.paint(inTurn);
