@@ -3,8 +3,10 @@
 // shipped template library, then rendered and encoded as DVD 1280 x 720, DVD 1920 x 1080,
 // AVI 1280 x 720 and a JPG sequence 1280 x 720. Beside each, in the same run, the ffmpeg tool
 // encodes the same number of generated frames to the same codecs, size and rates (encode
-// only). Reports album frames per second, the tool's, their ratio, the mean luma PSNR of the
-// album against its composed frames, and the peak memory of the process so far.
+// only). The album and the tool take turns three times (VELUMO_BENCH_TURNS). Reports the
+// medians of album frames per second, the tool's and their ratio, the lowest ratio, the mean
+// luma PSNR of the first album against its composed frames, and the peak memory of the
+// process so far.
 //
 // Run one target per process for its own peak memory:
 //   bench_album --benchmark_filter=DVD_1280
@@ -163,15 +165,30 @@ double peakMemoryMb()
     return double(usage.ru_maxrss) / 1024.0;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// How many times the album and the tool take turns: the machine's speed drifts over a run,
+// so each album is compared with the tool run right after it and the medians are reported.
+int turns()
+{
+    const int fromEnvironment = qEnvironmentVariableIntValue("VELUMO_BENCH_TURNS");
+    return fromEnvironment > 0 ? fromEnvironment : 3;
+}
+
 void makeAlbum(benchmark::State &state, int which, const QString &quality)
 {
     Album &made = album();
     const Target &target = targets().at(which);
     made.model.form1.Edit_huanmian_zhiliang.setText(quality);
-    double albumFps = 0;
-    double cliFps = 0;
+    std::vector<double> albumFps;
+    std::vector<double> cliFps;
+    std::vector<double> ratios;
+    std::vector<double> cpuMsPerFrame;
     double psnr = 0;
-    double cpuMsPerFrame = 0;
     double albumFrames = 0;
     for (auto _ : state) {
         QTemporaryDir out;
@@ -186,53 +203,58 @@ void makeAlbum(benchmark::State &state, int which, const QString &quality)
         } else {
             request.videoOut = request.audioOut = out.path() + u"/album."_s + target.extension;
         }
-        std::map<qint64, std::vector<std::uint16_t>> kept; // composed frames' luma, to compare with the output
-        qint64 frames = 0;
-        velumo::AlbumSessionHooks hooks;
-        hooks.frameComposed = [&](qint64 index, const QImage &frame) {
-            frames = index + 1;
-            if (index % 97 == 0)
-                kept[index] = lumaOf(frame);
-        };
-        velumo::FfmpegMcl library;
-        velumo::AlbumSession session(made.program, made.model, velumo::defaultTemplatePlayerFactory(), library, hooks);
-        QElapsedTimer clock;
-        const double cpuBefore = processCpuSeconds();
-        clock.start();
-        session.run(request);
-        albumFps = double(frames) / (double(clock.nsecsElapsed()) / 1e9);
-        cpuMsPerFrame = frames > 0 ? (processCpuSeconds() - cpuBefore) * 1000.0 / double(frames) : 0;
-        albumFrames = double(frames);
+        for (int turn = 0; turn < turns(); ++turn) {
+            std::map<qint64, std::vector<std::uint16_t>> kept; // composed frames' luma, to compare with the output
+            qint64 frames = 0;
+            velumo::AlbumSessionHooks hooks;
+            hooks.frameComposed = [&](qint64 index, const QImage &frame) {
+                frames = index + 1;
+                if (index % 97 == 0)
+                    kept[index] = lumaOf(frame);
+            };
+            velumo::FfmpegMcl library;
+            velumo::AlbumSession session(made.program, made.model, velumo::defaultTemplatePlayerFactory(), library,
+                                         hooks);
+            QElapsedTimer clock;
+            const double cpuBefore = processCpuSeconds();
+            clock.start();
+            session.run(request);
+            albumFps.push_back(double(frames) / (double(clock.nsecsElapsed()) / 1e9));
+            cpuMsPerFrame.push_back(frames > 0 ? (processCpuSeconds() - cpuBefore) * 1000.0 / double(frames) : 0);
+            albumFrames = double(frames);
 
-        if (target.kind != velumo::OutputKind::PictureSequence) {
-            double sum = 0;
-            for (const auto &[index, frame] : kept)
-                sum += lumaPsnr(frame, velumo::test::decodeFrame(request.videoOut, int(index)), target.size);
-            psnr = kept.empty() ? 0 : sum / double(kept.size());
+            QStringList arguments{u"-v"_s, u"error"_s, u"-y"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
+                                  u"testsrc2=size=%1x%2:rate=25"_s.arg(target.size.width()).arg(target.size.height())};
+            if (target.kind != velumo::OutputKind::PictureSequence)
+                arguments << u"-f"_s << u"lavfi"_s << u"-i"_s << u"sine=frequency=440:sample_rate=44100"_s;
+            arguments << u"-frames:v"_s << QString::number(frames) << u"-s"_s
+                      << u"%1x%2"_s.arg(target.size.width()).arg(target.size.height()) << target.cliCodecs;
+            if (target.kind != velumo::OutputKind::PictureSequence)
+                arguments << u"-shortest"_s << out.path() + u"/tool."_s + target.extension;
+            else
+                arguments << out.path() + u"/tool_%02d.jpg"_s;
+            clock.restart();
+            if (QProcess::execute(u"ffmpeg"_s, arguments) != 0)
+                state.SkipWithError("the ffmpeg tool failed");
+            cliFps.push_back(double(frames) / (double(clock.nsecsElapsed()) / 1e9));
+            ratios.push_back(albumFps.back() / cliFps.back());
+
+            if (turn == 0 && target.kind != velumo::OutputKind::PictureSequence) {
+                double sum = 0;
+                for (const auto &[index, frame] : kept)
+                    sum += lumaPsnr(frame, velumo::test::decodeFrame(request.videoOut, int(index)), target.size);
+                psnr = kept.empty() ? 0 : sum / double(kept.size());
+            }
         }
-
-        QStringList arguments{u"-v"_s, u"error"_s, u"-y"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
-                              u"testsrc2=size=%1x%2:rate=25"_s.arg(target.size.width()).arg(target.size.height())};
-        if (target.kind != velumo::OutputKind::PictureSequence)
-            arguments << u"-f"_s << u"lavfi"_s << u"-i"_s << u"sine=frequency=440:sample_rate=44100"_s;
-        arguments << u"-frames:v"_s << QString::number(frames) << u"-s"_s
-                  << u"%1x%2"_s.arg(target.size.width()).arg(target.size.height()) << target.cliCodecs;
-        if (target.kind != velumo::OutputKind::PictureSequence)
-            arguments << u"-shortest"_s << out.path() + u"/tool."_s + target.extension;
-        else
-            arguments << out.path() + u"/tool_%02d.jpg"_s;
-        clock.restart();
-        if (QProcess::execute(u"ffmpeg"_s, arguments) != 0)
-            state.SkipWithError("the ffmpeg tool failed");
-        cliFps = double(frames) / (double(clock.nsecsElapsed()) / 1e9);
     }
-    state.counters["album_fps"] = albumFps;
-    state.counters["ffmpeg_fps"] = cliFps;
-    state.counters["ratio"] = cliFps > 0 ? albumFps / cliFps : 0;
+    state.counters["album_fps"] = median(albumFps);
+    state.counters["ffmpeg_fps"] = median(cliFps);
+    state.counters["ratio"] = median(ratios);
+    state.counters["ratio_lowest"] = ratios.empty() ? 0 : *std::min_element(ratios.begin(), ratios.end());
     state.counters["luma_psnr_db"] = psnr;
     state.counters["peak_mb"] = peakMemoryMb();
     state.counters["frames"] = albumFrames;
-    state.counters["cpu_ms_per_frame"] = cpuMsPerFrame;
+    state.counters["cpu_ms_per_frame"] = median(cpuMsPerFrame);
 }
 
 } // namespace
