@@ -31,7 +31,8 @@ std::string toMovieText(const QString &text)
 
 SwfTemplatePlayer::SwfTemplatePlayer(QString rootFolder, int paintBands)
     : m_rootFolder(std::move(rootFolder))
-    , m_renderer(std::make_unique<swf::BandedRenderer>(paintBands))
+    , m_renderer(std::make_unique<swf::BandedRenderer>(paintBands > 0 ? paintBands
+                                                                      : swf::BandedRenderer::kDefaultBands))
     , m_deliveries(std::make_unique<QObject>())
 {
 }

@@ -29,8 +29,8 @@ class BandedRenderer;
 class SwfTemplatePlayer : public TemplatePlayer
 {
 public:
-    // `paintBands`: how many bands a frame is painted in at once.
-    explicit SwfTemplatePlayer(QString rootFolder, int paintBands = 2);
+    // `paintBands`: how many bands a frame is painted in at once; 0: the painter's own choice.
+    explicit SwfTemplatePlayer(QString rootFolder, int paintBands = 0);
     ~SwfTemplatePlayer() override;
 
     void setMovie(const QString &path) override;

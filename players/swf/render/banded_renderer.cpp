@@ -4,6 +4,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 namespace velumo::swf {
@@ -57,22 +58,25 @@ void BandedRenderer::paint(QImage &target, const RenderNode &root, const Movie &
             errors[std::size_t(i)] = std::current_exception();
         }
     };
+    // Bands are taken in turn by whichever thread is free, so a band full of masks and
+    // gradients does not leave the other core waiting.
+    std::atomic<int> next = 0;
+    const auto takeBands = [&] {
+        for (int i = next++; i < bands; i = next++)
+            attempt(i);
+    };
     QSemaphore done;
     int started = 0;
-    std::vector<int> leftOver;
     QThreadPool *pool = QThreadPool::globalInstance();
-    for (int i = 1; i < bands; ++i) {
-        if (pool->tryStart([&, i] {
-                attempt(i);
+    for (int helper = 1; helper < bands; ++helper) {
+        if (!pool->tryStart([&] {
+                takeBands();
                 done.release();
             }))
-            ++started;
-        else
-            leftOver.push_back(i);
+            break;
+        ++started;
     }
-    attempt(0);
-    for (const int i : leftOver)
-        attempt(i);
+    takeBands();
     done.acquire(started);
     for (const std::exception_ptr &error : errors) {
         if (error)

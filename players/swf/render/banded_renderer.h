@@ -8,14 +8,15 @@
 namespace velumo::swf {
 
 // Paints each frame as horizontal bands at the same time, one Renderer (with its own caches)
-// per band, so that painting uses the core the album encoder leaves free. Bands beyond the
-// first run on Qt's global thread pool when it has a thread free, otherwise one after another
-// on the calling thread. Against one Renderer, a few pixels may differ by a level or two.
+// per band, so that painting uses the core the album encoder leaves free. The calling thread
+// and any threads Qt's global pool has free take the bands in turn until all are painted.
+// Against one Renderer, a few pixels may differ by a level or two.
 class BandedRenderer
 {
 public:
-    // Two bands on every machine, so that a project gives the same frames everywhere.
-    static constexpr int kDefaultBands = 2;
+    // The same bands on every machine, so that a project gives the same frames everywhere;
+    // more bands than cores, so that no core waits long for the slowest band.
+    static constexpr int kDefaultBands = 4;
 
     explicit BandedRenderer(int bands = kDefaultBands);
     ~BandedRenderer();
