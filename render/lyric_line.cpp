@@ -33,6 +33,7 @@ QColor colourFromNumber(int number)
 
 void LyricLine::style(const StringTable &lyrics, int row, QSize area)
 {
+    m_picture = QImage();
     m_colour = colourFromNumber(lyrics.cellNumber(row, kColourNumber));
     const int points = int(std::int64_t(lyrics.cellNumber(row, kSize)) * 1920 / kLyricStyleReferenceWidth);
     m_font = QFont(lyrics.cell(row, kFont));
@@ -66,10 +67,34 @@ QSize LyricLine::size() const
     return QSize(metrics.horizontalAdvance(m_text), metrics.height());
 }
 
+void LyricLine::setText(const QString &text)
+{
+    if (text != m_text)
+        m_picture = QImage();
+    m_text = text;
+}
+
 void LyricLine::paint(QPainter &painter) const
 {
     if (!m_visible || m_text.isEmpty())
         return;
+    if (m_picture.isNull()) {
+        // Whole pixels around the glyphs and their edge, so they sit in the picture exactly
+        // as they would sit in the frame.
+        const QRect bounds = QRect(m_position, size()).adjusted(-m_font.pixelSize(), -m_font.pixelSize(),
+                                                                m_font.pixelSize(), m_font.pixelSize());
+        m_picture = QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        m_picture.fill(Qt::transparent);
+        m_pictureAt = bounds.topLeft();
+        QPainter picture(&m_picture);
+        picture.translate(-bounds.topLeft());
+        drawGlyphs(picture);
+    }
+    painter.drawImage(m_pictureAt, m_picture);
+}
+
+void LyricLine::drawGlyphs(QPainter &painter) const
+{
     // A thin dark edge keeps a light line readable over a light template, and the reverse.
     QPainterPath glyphs;
     glyphs.addText(m_position.x(), m_position.y() + QFontMetrics(m_font).ascent(), m_font, m_text);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -23,8 +24,8 @@ public:
     // Restyles the line from lyric table row `row` and places it in an area of `area`
     // (the style of the lyric bound to the song now playing).
     void style(const StringTable &lyrics, int row, QSize area);
-    void setText(const QString &text) { m_text = text; }
-    void clear() { m_text.clear(); }
+    void setText(const QString &text);
+    void clear() { setText(QString()); }
     void setVisible(bool visible) { m_visible = visible; }
 
     const QString &text() const { return m_text; }
@@ -33,14 +34,20 @@ public:
     // Label size for the current text and font.
     QSize size() const;
 
+    // Draws the line, from a picture of it made once per text and style: outlining and
+    // edging the glyphs costs more than laying down their pixels.
     void paint(QPainter &painter) const;
 
 private:
+    void drawGlyphs(QPainter &painter) const;
+
     QString m_text;
     QFont m_font;
     QColor m_colour = Qt::white;
     QPoint m_position;
     bool m_visible = true;
+    mutable QImage m_picture; // premultiplied; null until painted after a change
+    mutable QPoint m_pictureAt;
 };
 
 // A colour number as stored in the tables: red + 256 × green + 65536 × blue.

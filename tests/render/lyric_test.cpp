@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,64 @@ TEST_F(LyricTest, LineIsScaledFromTheStyleSampleWidthAndPlacedByItsAlignment)
     for (int x = line.position().x(); x < line.position().x() + size.width(); ++x)
         red += QColor(frame.pixel(x, line.position().y() + size.height() / 2)).red() > 200 ? 1 : 0;
     EXPECT_GT(red, 10) << "the line is drawn in its colour (number 255 is red)";
+}
+
+TEST_F(LyricTest, LineLaidDownFromItsPictureSitsOnItsGlyphsAndFollowsChanges)
+{
+    addLyric("", u"k"_s, u"20"_s);
+    addLyric("", u"k"_s, u"12"_s);
+    const auto painted = [](const LyricLine &line) {
+        QImage frame(1280, 720, QImage::Format_RGB32);
+        frame.fill(Qt::black);
+        QPainter painter(&frame);
+        line.paint(painter);
+        return frame;
+    };
+    LyricLine line;
+    line.setText(u"月亮代表我的心"_s);
+    line.style(form1.ListView_daoru_LRC, 0, QSize(1280, 720));
+    painted(line);
+    const QImage again = painted(line); // from the picture made by the first paint
+
+    // Wherever the glyphs cover a pixel fully, the frame shows the line's own colour.
+    QImage glyphs(1280, 720, QImage::Format_RGB32);
+    glyphs.fill(Qt::black);
+    QPainter painter(&glyphs);
+    QPainterPath path;
+    path.addText(line.position().x(), line.position().y() + QFontMetrics(line.font()).ascent(), line.font(),
+                 line.text());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(path, Qt::red);
+    painter.end();
+    int covered = 0;
+    int elsewhere = 0;
+    for (int y = 0; y < glyphs.height(); ++y) {
+        for (int x = 0; x < glyphs.width(); ++x) {
+            if (glyphs.pixel(x, y) != qRgb(255, 0, 0))
+                continue;
+            ++covered;
+            elsewhere += again.pixel(x, y) != qRgb(255, 0, 0);
+        }
+    }
+    EXPECT_GT(covered, 1000);
+    EXPECT_EQ(elsewhere, 0);
+
+    // Another text or another style is drawn anew, never from the old picture.
+    const auto fresh = [&](const QString &text, int row) {
+        LyricLine other;
+        other.setText(text);
+        other.style(form1.ListView_daoru_LRC, row, QSize(1280, 720));
+        return painted(other);
+    };
+    line.setText(u"月亮代表我"_s);
+    line.style(form1.ListView_daoru_LRC, 0, QSize(1280, 720));
+    EXPECT_EQ(painted(line), fresh(u"月亮代表我"_s, 0));
+    line.setText(u"一直在心里"_s); // as wide, so it stays where it is
+    EXPECT_EQ(painted(line), fresh(u"一直在心里"_s, 0));
+    line.style(form1.ListView_daoru_LRC, 1, QSize(1280, 720));
+    EXPECT_EQ(painted(line), fresh(u"一直在心里"_s, 1));
+    line.clear();
+    EXPECT_EQ(painted(line), fresh(QString(), 1));
 }
 
 } // namespace
