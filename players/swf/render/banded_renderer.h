@@ -14,9 +14,9 @@ namespace velumo::swf {
 class BandedRenderer
 {
 public:
-    // The same bands on every machine, so that a project gives the same frames everywhere;
-    // more bands than cores, so that no core waits long for the slowest band.
-    static constexpr int kDefaultBands = 4;
+    // The same bands on every machine, so that a project gives the same frames everywhere.
+    // Four bands measured slower than two: each band pays for its own mask clips and pictures.
+    static constexpr int kDefaultBands = 2;
 
     explicit BandedRenderer(int bands = kDefaultBands);
     ~BandedRenderer();
