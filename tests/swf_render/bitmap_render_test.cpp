@@ -237,20 +237,6 @@ namespace velumo::swf::test {
 namespace {
 
 // The largest channel difference between two pictures of one size.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q))});
-        }
-    }
-    return largest;
-}
-
 TEST(StillImages, PaintedFromTheirKeptPixelsLookAsWhenDrawnDirectly)
 {
     // A turned, scaled, half-faded picture over a striped one, under a round mask: the kept

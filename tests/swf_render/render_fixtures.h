@@ -55,6 +55,9 @@ QImage paintFrame(const RenderNode &root, const Movie &movie, QSize size,
 // Compares the straight-alpha colour at (x, y) with `expected`, each channel within `tolerance`.
 ::testing::AssertionResult pixelIs(const QImage &image, int x, int y, Rgba expected, int tolerance = 0);
 
+// The largest difference of any colour channel between two images of the same size.
+int largestDifference(const QImage &a, const QImage &b);
+
 // A premultiplied image made of solid blocks: `colours` row by row, each block `blockW`×`blockH`.
 QImage blockImage(int columns, int rows, int blockW, int blockH, std::initializer_list<QColor> colours,
                   QImage::Format format = QImage::Format_ARGB32_Premultiplied);
