@@ -87,6 +87,7 @@ void Renderer::paintRegion(QImage &target, const RenderNode &root, const Movie &
         m_target = &target;
         m_area = area;
         m_drawingIndex = 0;
+        m_pendingClips.clear(); // nothing left over from a paint that ended in an exception
         drawNode(root, *view, ColorTransform{});
         if (m_plan.captureAt == m_drawingIndex)
             m_prefix.capture(target, area, m_drawings, m_drawingIndex);
