@@ -1,13 +1,12 @@
 #include "assign/candidate_tables.h"
 
 #include "app/project/form1_state.h"
+#include "app/project/photo_columns.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
 namespace {
-
-constexpr int kPhotoCount = 2;
 
 bool inRange(const QString &photoCount, CandidateRange range)
 {
@@ -26,7 +25,7 @@ void copyRows(const StringTable &from, StringTable &to, CandidateRange range)
 {
     to.clear();
     for (int row = 0; row < from.rowCount(); ++row) {
-        if (inRange(from.cell(row, kPhotoCount), range))
+        if (inRange(from.cell(row, template_column::kPhotoCount), range))
             from.copyRowTo(row, to);
     }
 }

@@ -3,7 +3,7 @@
 #include "app/project/form1_state.h"
 #include "app/workspace/folder_guarantee.h"
 #include "app/workspace/tree_removal.h"
-#include "media/media_columns.h"
+#include "app/project/media_columns.h"
 #include "media/media_lists.h"
 #include "media/name_card.h"
 #include "media/song_binding.h"

@@ -4,7 +4,7 @@
 #include "app/project/form1_state.h"
 #include "app/workspace/program_folder.h"
 #include "media/lrc_text.h"
-#include "media/media_columns.h"
+#include "app/project/media_columns.h"
 #include "media/media_file_name.h"
 #include "media/media_lists.h"
 #include "media/name_card.h"

@@ -2,7 +2,7 @@
 
 #include "app/base/failure.h"
 #include "app/project/form1_state.h"
-#include "media/media_columns.h"
+#include "app/project/media_columns.h"
 #include "media/media_file_name.h"
 #include "media/media_lists.h"
 #include "media/name_card.h"

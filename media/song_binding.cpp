@@ -2,7 +2,7 @@
 
 #include "app/project/form1_state.h"
 #include "media/binding_key.h"
-#include "media/media_columns.h"
+#include "app/project/media_columns.h"
 #include "media/media_lists.h"
 
 using namespace Qt::Literals::StringLiterals;

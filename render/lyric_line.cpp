@@ -1,5 +1,6 @@
 #include "render/lyric_line.h"
 
+#include "app/project/media_columns.h"
 #include "app/tables/string_table.h"
 
 #include <QFontMetrics>
@@ -13,15 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace velumo {
 namespace {
 
-// Lyric table columns of the style.
-constexpr int kColourNumber = 7;
-constexpr int kSize = 8;
-constexpr int kFont = 9;
-constexpr int kBold = 10;
-constexpr int kItalic = 11;
-constexpr int kUnderline = 12;
-constexpr int kHorizontal = 13;
-constexpr int kVertical = 14;
 constexpr int kEdgeMargin = 10;
 
 } // namespace
@@ -34,25 +26,25 @@ QColor colourFromNumber(int number)
 void LyricLine::style(const StringTable &lyrics, int row, QSize area)
 {
     m_picture = QImage();
-    m_colour = colourFromNumber(lyrics.cellNumber(row, kColourNumber));
-    const int points = int(std::int64_t(lyrics.cellNumber(row, kSize)) * 1920 / kLyricStyleReferenceWidth);
-    m_font = QFont(lyrics.cell(row, kFont));
+    m_colour = colourFromNumber(lyrics.cellNumber(row, lyric_col::ColourNumber));
+    const int points = int(std::int64_t(lyrics.cellNumber(row, lyric_col::Size)) * 1920 / kLyricStyleReferenceWidth);
+    m_font = QFont(lyrics.cell(row, lyric_col::Font));
     // Points at 96 dots per inch, rounded as the system rounds them, so the label measures the
     // same on every screen and in every image.
     m_font.setPixelSize(std::max((points * 96 + 36) / 72, 1));
-    m_font.setBold(lyrics.cell(row, kBold) == u"cuti"_s);
-    m_font.setItalic(lyrics.cell(row, kItalic) == u"xieti"_s);
-    m_font.setUnderline(lyrics.cell(row, kUnderline) == u"xiahuaxian"_s);
+    m_font.setBold(lyrics.cell(row, lyric_col::Bold) == u"cuti"_s);
+    m_font.setItalic(lyrics.cell(row, lyric_col::Italic) == u"xieti"_s);
+    m_font.setUnderline(lyrics.cell(row, lyric_col::Underline) == u"xiahuaxian"_s);
 
     const QSize label = size();
-    const QString horizontal = lyrics.cell(row, kHorizontal);
+    const QString horizontal = lyrics.cell(row, lyric_col::Horizontal);
     if (horizontal == u"zuobian"_s)
         m_position.setX(kEdgeMargin);
     else if (horizontal == u"juzhong"_s)
         m_position.setX((area.width() - label.width()) / 2);
     else if (horizontal == u"youbian"_s)
         m_position.setX(area.width() - label.width() - kEdgeMargin);
-    const QString vertical = lyrics.cell(row, kVertical);
+    const QString vertical = lyrics.cell(row, lyric_col::Vertical);
     if (vertical == u"shangmian"_s)
         m_position.setY(kEdgeMargin);
     else if (vertical == u"zhongjian"_s)

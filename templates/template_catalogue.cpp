@@ -2,6 +2,7 @@
 
 #include "app/base/failure.h"
 #include "app/project/form1_state.h"
+#include "app/project/photo_columns.h"
 #include "app/workspace/folder_guarantee.h"
 #include "app/workspace/tree_removal.h"
 #include "templates/ini_file.h"
@@ -16,6 +17,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace velumo {
 
 namespace {
+
+namespace cc = catalogue_column;
 
 const QString kScratchFolder = u"smxcwjj\\wj_0_or_2\\wjj_00_j_y\\"_s;
 const QString kParameterFolder = u"smxcwjj\\wj_0_or_2\\wjj_02"_s;
@@ -56,8 +59,8 @@ QString orientationClass(const QStringList &items)
 
 void appendTemplateCopy(const StringTable &catalogue, int row, StringTable &table)
 {
-    QStringList columns = catalogue.row(row).mid(0, 10);
-    columns << u"0"_s << u"0"_s << catalogue.cell(row, 10);
+    QStringList columns = catalogue.row(row).mid(0, cc::kSharedColumns);
+    columns << u"0"_s << u"0"_s << catalogue.cell(row, cc::kTotalFrames);
     table.appendRow(columns);
 }
 
@@ -122,12 +125,12 @@ void classifyTemplates(Form1State &form1)
     form1.ListView_shuzhaopian.clear();
     form1.ListView_gaojimoban.clear();
     for (int row = 0; row < catalogue.rowCount(); ++row) {
-        const QStringList items = slotListItems(catalogue.cell(row, 5));
+        const QStringList items = slotListItems(catalogue.cell(row, cc::kSlotOrientations));
         if (!items.isEmpty())
-            catalogue.setCell(row, 8, orientationClass(items));
+            catalogue.setCell(row, cc::kOrientationClass, orientationClass(items));
     }
     for (int row = 0; row < catalogue.rowCount(); ++row) {
-        const QString cls = catalogue.cell(row, 8);
+        const QString cls = catalogue.cell(row, cc::kOrientationClass);
         if (cls == kHeng || cls == kShuheng)
             appendTemplateCopy(catalogue, row, form1.ListView_hengzhaopian);
         if (cls == kShu || cls == kShuheng)
@@ -152,13 +155,13 @@ void countTemplateSlots(Form1State &form1)
     };
     for (const Rule &rule : rules) {
         for (int row = 0; row < rule.table.rowCount(); ++row) {
-            const QStringList items = slotListItems(rule.table.cell(row, 5));
+            const QStringList items = slotListItems(rule.table.cell(row, template_column::kSlotOrientations));
             const auto count = [&](const QStringList &kinds) {
                 return QString::number(std::count_if(items.begin(), items.end(),
                                                      [&](const QString &item) { return kinds.contains(item); }));
             };
-            rule.table.setCell(row, 10, count(rule.landscape));
-            rule.table.setCell(row, 11, count(rule.portrait));
+            rule.table.setCell(row, template_column::kLandscapeSlots, count(rule.landscape));
+            rule.table.setCell(row, template_column::kPortraitSlots, count(rule.portrait));
         }
     }
 }

@@ -1,18 +1,15 @@
 #include "app/cli/terminal_progress.h"
 
+#include "render/encoder/time_text.h"
+
+#include <cmath>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace velumo::cli {
 namespace {
 
 constexpr qint64 kRedrawMs = 250;
-
-QString clockText(qint64 seconds)
-{
-    return u"%1:%2:%3"_s.arg(seconds / 3600, 2, 10, QChar(u'0'))
-        .arg(seconds / 60 % 60, 2, 10, QChar(u'0'))
-        .arg(seconds % 60, 2, 10, QChar(u'0'));
-}
 
 } // namespace
 
@@ -51,7 +48,7 @@ void TerminalProgress::finish()
 QString TerminalProgress::line(qint64 done, qint64 total, double elapsedSeconds)
 {
     const double fps = elapsedSeconds > 0 ? double(done) / elapsedSeconds : 0.0;
-    const QString left = fps > 0 ? clockText(qint64((total - done) / fps + 0.5)) : u"--:--:--"_s;
+    const QString left = fps > 0 ? conversionTimeText(std::floor((total - done) / fps + 0.5)) : u"--:--:--"_s;
     return u"制作相册：%1/%2 帧  %3 帧/秒  剩余 %4"_s.arg(done).arg(total).arg(fps, 0, 'f', 1).arg(left);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/base/failure.h"
 #include "app/project/form1_state.h"
+#include "app/project/photo_columns.h"
 #include "app/workspace/program_folder.h"
 
 #include <QDir>
@@ -15,8 +16,6 @@ namespace velumo {
 
 namespace {
 
-constexpr int kInstanceColumn = 7;
-constexpr int kThumbnailMarkColumn = 20;
 const QString kInstanceRoot = u"smxcwjj\\tp_wjj\\tp_wjj\\"_s;
 
 void checkRowsExist(const MediaTables &tables, int dragged, const std::vector<int> &partners)
@@ -83,20 +82,20 @@ void renumberTemplateInstances(Form1State &form1, const ProgramFolder &program)
         renameIfPresent(folder(j), parked(QString::number(j)));
 
     for (int row = 0; row < photos.rowCount(); ++row)
-        photos.setCell(row, kThumbnailMarkColumn, QString());
+        photos.setCell(row, photo_column::kThumbnailMark, QString());
     int count = 0;
     for (int row = 0; row < photos.rowCount(); ++row) {
-        if (!photos.cell(row, kThumbnailMarkColumn).isEmpty())
+        if (!photos.cell(row, photo_column::kThumbnailMark).isEmpty())
             continue;
-        const QString k = photos.cell(row, kInstanceColumn);
+        const QString k = photos.cell(row, photo_column::kInstance);
         ++count;
         const QString number = QString::number(count);
         renameIfPresent(parked(k) + u"/w_j_"_s + k + movieExt, parked(k) + u"/w_j_"_s + number + movieExt);
         renameIfPresent(parked(k), folder(count));
         for (int other = row; other < photos.rowCount(); ++other) {
-            if (photos.cell(other, kThumbnailMarkColumn).isEmpty() && photos.cell(other, kInstanceColumn) == k) {
-                photos.setCell(other, kInstanceColumn, number);
-                photos.setCell(other, kThumbnailMarkColumn, u"jiancai_yes"_s);
+            if (photos.cell(other, photo_column::kThumbnailMark).isEmpty() && photos.cell(other, photo_column::kInstance) == k) {
+                photos.setCell(other, photo_column::kInstance, number);
+                photos.setCell(other, photo_column::kThumbnailMark, u"jiancai_yes"_s);
             }
         }
     }

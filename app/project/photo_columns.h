@@ -43,4 +43,12 @@ inline constexpr int kPortraitSlots = 11;
 inline constexpr int kTotalFrames = 12;
 } // namespace template_column
 
+// The template catalogue ListView_mobancanshu shares its first ten columns with the class tables.
+namespace catalogue_column {
+inline constexpr int kSlotOrientations = 5;
+inline constexpr int kOrientationClass = 8; // "heng", "shu", "shuheng" or "gaojimoban"
+inline constexpr int kTotalFrames = 10;
+inline constexpr int kSharedColumns = 10;
+} // namespace catalogue_column
+
 } // namespace velumo

@@ -9,7 +9,7 @@
 #include "app/windows/music_commands.h"
 #include "app/windows/window_set.h"
 #include "app/workspace/program_folder.h"
-#include "media/media_columns.h"
+#include "app/project/media_columns.h"
 #include "media/media_lists.h"
 #include "players/audio/ffmpeg_media_player.h"
 #include "tests/app/modal_helper.h"

@@ -6,7 +6,7 @@
 #include "app/workspace/program_folder.h"
 #include "media/lyric_delete.h"
 #include "media/lrc_tables.h"
-#include "media/media_columns.h"
+#include "app/project/media_columns.h"
 #include "media/name_card.h"
 #include "tests/support/temp_tree.h"
 

@@ -6,7 +6,7 @@
 #include "app/project/form1_state.h"
 #include "app/workspace/program_folder.h"
 #include "media/lyric_import.h"
-#include "media/media_columns.h"
+#include "app/project/media_columns.h"
 #include "media/music_delete.h"
 #include "media/name_card.h"
 #include "media/song_binding.h"

@@ -3,7 +3,7 @@
 #include "media/song_binding.h"
 
 #include "app/project/form1_state.h"
-#include "media/media_columns.h"
+#include "app/project/media_columns.h"
 #include "media/media_lists.h"
 
 #include <gtest/gtest.h>
