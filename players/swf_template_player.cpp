@@ -142,8 +142,11 @@ void SwfTemplatePlayer::deliverFsCommands()
 
 void SwfTemplatePlayer::collectWarnings()
 {
-    for (const std::string &warning : m_runtime->takeWarnings())
-        m_warnings.append(fromMovieText(warning));
+    // A movie that warns at every frame must not fill memory before anyone takes the lines.
+    for (const std::string &warning : m_runtime->takeWarnings()) {
+        if (m_warnings.size() < kMaxPendingWarnings)
+            m_warnings.append(fromMovieText(warning));
+    }
 }
 
 void SwfTemplatePlayer::requireMovie() const

@@ -57,6 +57,7 @@ private:
     std::unique_ptr<swf::MovieRuntime> m_runtime;
     std::unique_ptr<swf::BandedRenderer> m_renderer;
     FsCommandHandler m_fsCommandHandler;
+    static constexpr qsizetype kMaxPendingWarnings = 100;
     QStringList m_warnings;
     // Queued fscommand deliveries die with this object, so none reaches a freed player.
     std::unique_ptr<QObject> m_deliveries;

@@ -68,6 +68,7 @@ bool TemplateHost::load(const QString &moviePath)
         m_log.failures << u"模板文件不存在：%1"_s.arg(QDir::toNativeSeparators(moviePath));
         return false;
     }
+    m_movieName = QFileInfo(moviePath).fileName();
     m_player->setMovie(moviePath);
     try {
         m_player->totalFrames();
@@ -82,7 +83,9 @@ bool TemplateHost::load(const QString &moviePath)
     m_player->setFrameNum(20);
     m_player->setFrameNum(0);
     m_player->stop();
-    if (!awaitHandshake()) {
+    const bool ready = awaitHandshake();
+    collectWarnings();
+    if (!ready) {
         m_log.failures << u"模板没有在%1秒内准备好图片，已跳过：%2"_s.arg(m_handshakeWait.count() / 1000.0).arg(QDir::toNativeSeparators(moviePath));
         return false;
     }
@@ -120,8 +123,21 @@ int TemplateHost::totalFrames() const
 
 void TemplateHost::setFrame(int frame)
 {
-    if (m_player)
-        m_player->setFrameNum(frame);
+    if (!m_player)
+        return;
+    m_player->setFrameNum(frame);
+    collectWarnings();
+}
+
+void TemplateHost::collectWarnings()
+{
+    const QStringList warnings = m_player->takeWarnings();
+    for (const QString &warning : warnings) {
+        if (m_log.warnings.size() < HostLog::kMaxWarnings)
+            m_log.warnings << u"模板“%1”：%2"_s.arg(m_movieName, warning);
+        else if (m_log.warnings.size() == HostLog::kMaxWarnings)
+            m_log.warnings << u"模板的警告太多，其余的不再列出。"_s;
+    }
 }
 
 QImage TemplateHost::paint(QSize size)

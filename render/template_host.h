@@ -14,11 +14,15 @@ namespace velumo {
 
 struct FrmMainState;
 
-// What the host writes down while it works: player creations and failed templates.
+// What the host writes down while it works: player creations, failed templates and what the
+// templates warned of (a photo that could not be loaded), the last bounded per render.
 struct HostLog
 {
+    static constexpr qsizetype kMaxWarnings = 200;
+
     QStringList playerCreations; // ListBox_jiazai_FLASH_xianshi
     QStringList failures;        // ListBox_cuowu_yichang_xianshi
+    QStringList warnings;
 };
 
 // Plays one template movie at a time for the renderer: a fresh player for every template,
@@ -50,6 +54,7 @@ public:
 private:
     void recreatePlayer();
     bool awaitHandshake();
+    void collectWarnings();
 
     TemplatePlayerFactory m_factory;
     QString m_rootFolder;
@@ -57,6 +62,7 @@ private:
     HostLog &m_log;
     std::chrono::milliseconds m_handshakeWait;
     std::unique_ptr<TemplatePlayer> m_player;
+    QString m_movieName;
     bool m_loaded = false;
 };
 
