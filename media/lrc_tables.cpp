@@ -30,18 +30,4 @@ void storeLrcParse(Form1State &form1, const LrcParse &parse)
         form1.ListView_LRC_3.appendRow({pair.caption, pair.text});
 }
 
-QString lrcClockText(qint64 positionMs)
-{
-    const qint64 seconds = qMax<qint64>(positionMs, 0) / 1000;
-    return u"%1:%2"_s.arg(seconds / 60, 2, 10, QChar(u'0')).arg(seconds % 60, 2, 10, QChar(u'0'));
-}
-
-std::optional<QString> lrcLineAt(const StringTable &result, qint64 positionMs)
-{
-    const std::optional<int> row = result.findCaptionPrefix(lrcClockText(positionMs));
-    if (!row)
-        return std::nullopt;
-    return result.cell(*row, 1);
-}
-
 } // namespace velumo

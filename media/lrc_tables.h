@@ -2,11 +2,9 @@
 
 #include <QString>
 
-#include <optional>
 
 namespace velumo {
 
-class StringTable;
 struct Form1State;
 struct LrcParse;
 
@@ -15,11 +13,5 @@ struct LrcParse;
 // text (see readLrcFile); the tables are then empty.
 void parseLrcFile(Form1State &form1, const QString &path);
 void storeLrcParse(Form1State &form1, const LrcParse &parse);
-
-// The clock text a lyric line is looked up by: two-digit minutes, ":", two-digit seconds.
-QString lrcClockText(qint64 positionMs);
-// The text of the first result row whose caption starts with the clock text of `positionMs`;
-// nothing when no row does (the caller keeps showing the previous line).
-std::optional<QString> lrcLineAt(const StringTable &result, qint64 positionMs);
 
 } // namespace velumo

@@ -2,6 +2,7 @@
 
 #include "app/base/failure.h"
 #include "app/project/project_model.h"
+#include "app/project/usage_columns.h"
 #include "assign/instance_paths.h"
 #include "render/frame_time.h"
 #include "render/opening_picture.h"
@@ -17,8 +18,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
 namespace {
-
-constexpr int kPlaylistMovie = 8;
 
 void increment(HiddenValue &value)
 {
@@ -49,13 +48,15 @@ const RenderPlan &AlbumRenderer::start()
     frmMain.Edit_wancheng.setText(QString());
     m_hostLog = {};
     m_loggedFailures = 0;
+    m_loggedWarnings = 0;
     m_closingDue = false;
     m_logLines.clear();
 
     m_plan = buildRenderPlan(m_setup.program, m_model.form1, frmMain, m_setup.duration);
     writeScenePicture(openingPicture());
     m_lastMovie = openingFrame();
-    m_lyrics.start();
+    m_logLines << m_plan.problems;
+    m_lyrics.start(m_plan.songs);
     m_logLines << m_lyrics.takeProblems();
     loadNextTemplate();
     return m_plan;
@@ -74,13 +75,13 @@ QImage AlbumRenderer::step()
     increment(frmMain.Edit_leijiazhen_num);
     increment(frmMain.Edit_Num);
     m_host.setFrame(frmMain.Edit_leijiazhen_num.number());
+    m_lyrics.showFrame(frmMain.Edit_Num.number());
+    m_logLines << m_lyrics.takeProblems();
 
     QImage frame;
     callOnPoolThread([&] { frame = composeFrame(); });
 
     frmMain.Edit_shijian.setText(frameTimeText(frmMain.Edit_Num.number()));
-    m_lyrics.advance();
-    m_logLines << m_lyrics.takeProblems();
 
     if (m_plan.closingFrame >= 0 && frmMain.Edit_Num.number() >= m_plan.closingFrame
         && frmMain.Edit_zuihoumoban_kaiguan.text() == u"butongguo"_s) {
@@ -135,7 +136,7 @@ std::optional<QString> AlbumRenderer::nextMoviePath()
         position = 0; // a music-length album plays its templates again until the music ends
     frmMain.Edit_moban_zhizuo_num.setText(QString::number(position));
     if (position < playlist.rowCount())
-        return playlist.cell(position, kPlaylistMovie);
+        return playlist.cell(position, usage_column::kInstanceMovie);
     frmMain.Edit_zuihoumoban_kaiguan.setText(u"tongguo"_s);
     frmMain.Edit_moban_zhizuo_num.setText(u"-1"_s);
     return instance_paths::closingMovie(m_setup.program, m_model.form1.Edit_kuozhanming_1.text());
@@ -192,7 +193,10 @@ void AlbumRenderer::writeScenePicture(const QImage &picture)
         + m_model.form1.Edit_kuozhanming_2.text();
     QDir().mkpath(instance_paths::pictureFolder(m_setup.program));
     QSaveFile file(path);
-    QImageWriter writer(&file, "jpeg");
+    // Lossless, so the next template opens on exactly the picture the last one ended on; the
+    // quickest zlib level, as it is written at every change of template.
+    QImageWriter writer(&file, "png");
+    writer.setQuality(80);
     if (!file.open(QIODevice::WriteOnly) || !writer.write(picture) || !file.commit())
         throw Failure(u"无法写入场景图片：%1"_s.arg(QDir::toNativeSeparators(path)));
 }
@@ -203,6 +207,8 @@ QStringList AlbumRenderer::takeLogLines()
     lines.swap(m_logLines);
     for (; m_loggedFailures < m_hostLog.failures.size(); ++m_loggedFailures)
         lines << m_hostLog.failures.at(m_loggedFailures);
+    for (; m_loggedWarnings < m_hostLog.warnings.size(); ++m_loggedWarnings)
+        lines << m_hostLog.warnings.at(m_loggedWarnings);
     return lines;
 }
 

@@ -35,7 +35,7 @@ class AlbumRenderer
 {
 public:
     // The scene picture every template movie opens on: the last frame of the template before,
-    // always without overlays. Templates show it 1:1 on their 1920 x 1080 stage.
+    // always without overlays, stored losslessly (PNG under the scene picture's name). Templates show it 1:1 on their 1920 x 1080 stage.
     static constexpr QSize kScenePictureSize{1920, 1080};
 
     AlbumRenderer(AlbumRenderSetup setup, ProjectModel &model);
@@ -53,7 +53,8 @@ public:
     QImage step();
 
     const HostLog &hostLog() const { return m_hostLog; }
-    // Lines for the conversion log since the last call (failed templates, unreadable lyrics).
+    // Lines for the conversion log since the last call (failed templates, what templates warned
+    // of, damaged songs, unreadable lyrics).
     QStringList takeLogLines();
 
 private:
@@ -72,6 +73,7 @@ private:
     RenderPlan m_plan;
     HostLog m_hostLog;
     int m_loggedFailures = 0;
+    int m_loggedWarnings = 0;
     TemplateHost m_host;
     LyricTrack m_lyrics;
     FrameRecycler m_frames;

@@ -63,6 +63,12 @@ void AlbumSession::run(const AlbumRequest &request)
     hooks.renderStep = [&](MclHandle job, const QString &, qint64 frame) {
         if (frameError)
             return;
+        // The encoder reports the last frame read too; nothing follows it to be made.
+        if (frame + 1 >= plan.frameBudget) {
+            if (m_hooks.frameMade)
+                m_hooks.frameMade();
+            return;
+        }
         try {
             const QImage composed = renderer.step();
             if (m_hooks.frameComposed)

@@ -5,24 +5,20 @@
 #include "app/project/form1_state.h"
 #include "app/project/frm_main_state.h"
 #include "media/lrc_tables.h"
+#include "app/project/media_columns.h"
 #include "render/frame_time.h"
+
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
 namespace {
 
-constexpr int kMusicFrames = 5;
-constexpr int kMusicLyricKey = 6;
-constexpr int kLyricPath = 3;
-constexpr int kLyricSongKey = 4;
-
 const QString kRunning = u"kaishi"_s;
 
-void increment(HiddenValue &value)
-{
-    value.setText(QString::number(value.number() + 1));
-}
+// Half a frame: a line, or a song, belongs to the frame nearest to its time.
+constexpr double kHalfFrame = 0.5 / kAlbumFramesPerSecond;
 
 } // namespace
 
@@ -34,18 +30,22 @@ LyricTrack::LyricTrack(Form1State &form1, const Form49State &form49, FrmMainStat
 {
 }
 
-void LyricTrack::start()
+void LyricTrack::start(const std::vector<PlannedSong> &songs)
 {
     m_frmMain.Edit_shijian_lrc.setText(u"0"_s);
     m_frmMain.Edit_shijian_lrc_num.setText(u"0"_s);
     m_frmMain.Edit_lrc_kaiguan.setText(u"tingzhi"_s);
     m_line.clear();
+    m_songs = songs;
+    m_song = -1;
     m_styleRow = -1;
-    if (m_form1.ListView_daoru_LRC.rowCount() == 0 || m_form1.ListView_daoru_yinyue.rowCount() == 0)
+    m_timeline = {};
+    if (m_form1.ListView_daoru_LRC.rowCount() == 0 || m_form1.ListView_daoru_yinyue.rowCount() == 0
+        || m_songs.empty() || !lyricsShown())
         return;
     m_line.setVisible(true);
-    chooseLyricForSong(0, true);
     m_frmMain.Edit_lrc_kaiguan.setText(kRunning);
+    changeSong(0);
 }
 
 // Karaoke replaces the lyric line unless the user asked for both or for the line alone.
@@ -55,75 +55,91 @@ bool LyricTrack::lyricsShown() const
     return m_form1.suiListView_ksc.rowCount() == 0 || type == u"shiyong_lrc"_s || type == u"shiyong_lrcksc"_s;
 }
 
-void LyricTrack::chooseLyricForSong(int song, bool atStart)
+// The song playing at `seconds` of the album, or the number of songs once the last has ended.
+int LyricTrack::songAt(double seconds) const
 {
-    const StringTable &music = m_form1.ListView_daoru_yinyue;
+    int song = 0;
+    while (song < int(m_songs.size()) && seconds >= m_songs[song].start + m_songs[song].length)
+        ++song;
+    return song;
+}
+
+// The row of the lyric bound to a song; the last bound lyric wins.
+int LyricTrack::boundLyric(int musicRow) const
+{
     const StringTable &lyrics = m_form1.ListView_daoru_LRC;
+    const QString key = m_form1.ListView_daoru_yinyue.cell(musicRow, music_col::LyricKey);
     int row = -1;
-    if (!(atStart && !lyricsShown())) {
-        const QString key = music.cell(song, kMusicLyricKey);
-        for (int r = 0; r < lyrics.rowCount(); ++r) {
-            if (lyrics.cell(r, kLyricSongKey) == key)
-                row = r; // the last bound lyric wins
-        }
+    for (int r = 0; r < lyrics.rowCount(); ++r) {
+        if (lyrics.cell(r, lyric_col::SongKey) == key)
+            row = r;
     }
-    m_styleRow = row;
-    if (row < 0) {
+    return row;
+}
+
+bool LyricTrack::lyricFollows(int song) const
+{
+    for (int s = song; s < int(m_songs.size()); ++s) {
+        if (boundLyric(m_songs[s].musicRow) >= 0)
+            return true;
+    }
+    return false;
+}
+
+void LyricTrack::changeSong(int song)
+{
+    m_song = song;
+    m_line.clear();
+    if (song >= int(m_songs.size())) {
+        // After the last song nothing is sung: no line over the closing template.
+        m_frmMain.Edit_lrc_kaiguan.setText(u"tingzhi2"_s);
+        return;
+    }
+    const int musicRow = m_songs[song].musicRow;
+    m_frmMain.Edit_shijian_lrc_num.setText(QString::number(musicRow));
+    if (!lyricFollows(song)) {
+        m_frmMain.Edit_lrc_kaiguan.setText(u"tingzhi1"_s);
+        return;
+    }
+    m_styleRow = boundLyric(musicRow);
+    m_timeline = {};
+    m_restyle = true;
+    if (m_styleRow < 0) {
         m_form1.ListView_LRC_1.clear();
         m_form1.ListView_LRC_2.clear();
         m_form1.ListView_LRC_3.clear();
         return;
     }
     try {
-        parseLrcFile(m_form1, lyrics.cell(row, kLyricPath));
+        parseLrcFile(m_form1, m_form1.ListView_daoru_LRC.cell(m_styleRow, lyric_col::Path));
+        m_timeline = LrcTimeline::fromResultTable(m_form1.ListView_LRC_3);
     } catch (const Failure &failure) {
         // The song plays without its lyric; the render goes on.
         m_problems << failure.message();
     }
 }
 
-void LyricTrack::advance()
+void LyricTrack::showFrame(qint64 frame)
 {
-    const StringTable &lyrics = m_form1.ListView_daoru_LRC;
-    const StringTable &music = m_form1.ListView_daoru_yinyue;
-    if (m_frmMain.Edit_lrc_kaiguan.text() == kRunning)
-        increment(m_frmMain.Edit_shijian_lrc);
-    if (lyrics.rowCount() == 0)
-        m_line.setVisible(false);
-    if (m_frmMain.Edit_lrc_kaiguan.text() != kRunning || lyrics.rowCount() == 0 || music.rowCount() == 0
-        || !lyricsShown())
+    if (m_frmMain.Edit_lrc_kaiguan.text() != kRunning)
+        return;
+    const double seconds = double(frame) / kAlbumFramesPerSecond + kHalfFrame;
+    const int song = songAt(seconds);
+    if (song != m_song)
+        changeSong(song);
+    if (m_frmMain.Edit_lrc_kaiguan.text() != kRunning)
         return;
 
-    const QString key = frameTimeText(m_frmMain.Edit_shijian_lrc.number());
-    m_frmMain.Edit_shijian_lrc_0.setText(key);
-    if (const std::optional<int> found = m_form1.ListView_LRC_3.findCaptionPrefix(key)) {
-        m_line.setText(m_form1.ListView_LRC_3.cell(*found, 1));
-        if (m_styleRow >= 0)
-            m_line.style(lyrics, m_styleRow, m_area);
+    const double intoSong = seconds - m_songs[song].start;
+    const qint64 songFrame = frame - std::llround(m_songs[song].start * kAlbumFramesPerSecond);
+    m_frmMain.Edit_shijian_lrc.setText(QString::number(songFrame));
+    m_frmMain.Edit_shijian_lrc_0.setText(frameTimeText(int(songFrame)));
+    const std::optional<QString> text = m_timeline.lineAt(qint64(std::floor(intoSong * 1000)));
+    if (text && (*text != m_line.text() || m_restyle)) {
+        m_line.setText(*text);
+        m_line.style(m_form1.ListView_daoru_LRC, m_styleRow, m_area);
+        m_restyle = false;
     }
-    changeSongIfEnded();
-}
-
-void LyricTrack::changeSongIfEnded()
-{
-    const StringTable &music = m_form1.ListView_daoru_yinyue;
-    const int song = m_frmMain.Edit_shijian_lrc_num.number();
-    if (song < music.rowCount()) {
-        if (music.cellNumber(song, kMusicFrames) != m_frmMain.Edit_shijian_lrc.number())
-            return;
-        m_frmMain.Edit_shijian_lrc.setText(u"0"_s);
-        m_line.clear();
-        const int next = song + 1;
-        m_frmMain.Edit_shijian_lrc_num.setText(QString::number(next));
-        if (next >= music.rowCount())
-            m_frmMain.Edit_lrc_kaiguan.setText(u"tingzhi2"_s);
-        else if (next < m_form1.ListView_daoru_LRC.rowCount())
-            chooseLyricForSong(next, false);
-        else
-            m_frmMain.Edit_lrc_kaiguan.setText(u"tingzhi1"_s);
-        return;
-    }
-    m_frmMain.Edit_lrc_kaiguan.setText(u"tingzhi2"_s);
 }
 
 QStringList LyricTrack::takeProblems()

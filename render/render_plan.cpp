@@ -3,8 +3,18 @@
 #include "app/project/form1_state.h"
 #include "app/project/frm_main_state.h"
 #include "app/project/photo_columns.h"
+#include "app/project/usage_columns.h"
 #include "app/tables/decimal_text.h"
 #include "assign/instance_paths.h"
+#include "app/project/media_columns.h"
+#include "media/song_length.h"
+#include "render/encoder/encoder_failure.h"
+#include "render/encoder/song_layout.h"
+#include "render/frame_time.h"
+
+#include <QFileInfo>
+
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -12,11 +22,9 @@ namespace velumo {
 namespace {
 
 namespace pc = photo_column;
+namespace uc = usage_column;
 
 constexpr int kClosingFrames = 100;
-constexpr int kUsageFrames = 7;
-constexpr int kMusicPath = 3;
-constexpr int kMusicFrames = 5;
 
 void buildUsageTable(const ProgramFolder &program, const Form1State &form1, StringTable &usage)
 {
@@ -34,22 +42,42 @@ void buildUsageTable(const ProgramFolder &program, const Form1State &form1, Stri
             continue;
         // A later photo of the same instance overwrites an earlier one; all carry the same values.
         const int r = n - 1;
-        usage.setCell(r, 2, photos.cell(row, pc::kTemplateIndex));
-        usage.setCell(r, 3, photos.cell(row, pc::kTemplatePhotos));
-        usage.setCell(r, 4, photos.cell(row, pc::kMoviePackage));
-        usage.setCell(r, 5, photos.cell(row, pc::kSlotOrientations));
-        usage.setCell(r, 6, photos.cell(row, pc::kSlotPictureNames));
-        usage.setCell(r, 7, photos.cell(row, pc::kTotalFrames));
-        usage.setCell(r, 8, instance_paths::movie(program, QString::number(n), movieExtension));
+        usage.setCell(r, uc::kTemplateIndex, photos.cell(row, pc::kTemplateIndex));
+        usage.setCell(r, uc::kTemplatePhotos, photos.cell(row, pc::kTemplatePhotos));
+        usage.setCell(r, uc::kMoviePackage, photos.cell(row, pc::kMoviePackage));
+        usage.setCell(r, uc::kSlotOrientations, photos.cell(row, pc::kSlotOrientations));
+        usage.setCell(r, uc::kSlotPictureNames, photos.cell(row, pc::kSlotPictureNames));
+        usage.setCell(r, uc::kTotalFrames, photos.cell(row, pc::kTotalFrames));
+        usage.setCell(r, uc::kInstanceMovie, instance_paths::movie(program, QString::number(n), movieExtension));
     }
 }
 
-int musicFrames(const StringTable &music)
+struct MeasuredSong
 {
-    int frames = 0;
-    for (int row = 0; row < music.rowCount(); ++row)
-        frames += std::max(music.cellNumber(row, kMusicFrames), 0);
-    return frames;
+    QString path;
+    double seconds = 0;
+};
+
+// Every song of the music table with its length. A song that cannot be read counts 0 s here;
+// the encoder names it when it fails to open it.
+std::vector<MeasuredSong> measureSongs(const StringTable &music, QStringList &problems)
+{
+    std::vector<MeasuredSong> songs;
+    for (int row = 0; row < music.rowCount(); ++row) {
+        MeasuredSong song{music.cell(row, music_col::Path)};
+        try {
+            const SongLayout layout = measureSong(song.path);
+            song.seconds = layout.seconds();
+            for (const SongStretch &stretch : layout.damaged) {
+                problems << u"歌曲“%1”在 %2 处有 %3 秒无法读取，已用同样长的静音代替。"_s.arg(
+                    QFileInfo(song.path).fileName(), songPositionText(double(stretch.start) / layout.sampleRate),
+                    QString::number(double(stretch.length) / layout.sampleRate, 'f', 1));
+            }
+        } catch (const EncoderFailure &) {
+        }
+        songs.push_back(song);
+    }
+    return songs;
 }
 
 } // namespace
@@ -68,28 +96,36 @@ RenderPlan buildRenderPlan(const ProgramFolder &program, const Form1State &form1
     int templateFrames = 0;
     for (int r = 0; r < usage.rowCount(); ++r) {
         QStringList row = usage.row(r);
-        row[0] = QString::number(r + 1);
+        row[uc::kNumber] = QString::number(r + 1);
         playlist.appendRow(row);
-        templateFrames += std::max(parseDecimalInt(row[kUsageFrames]).value_or(0), 0);
+        templateFrames += std::max(parseDecimalInt(row[uc::kTotalFrames]).value_or(0), 0);
     }
 
     const StringTable &music = form1.ListView_daoru_yinyue;
-    for (int row = 0; row < music.rowCount(); ++row)
-        plan.soundTrack << music.cell(row, kMusicPath);
-    const int songFrames = musicFrames(music);
-    frmMain.Edit_yinyue_zongchangdu.setText(QString::number(songFrames / 25));
+    const std::vector<MeasuredSong> measured = measureSongs(music, plan.problems);
+    double musicSeconds = 0;
+    for (const MeasuredSong &song : measured)
+        musicSeconds += song.seconds;
+    frmMain.Edit_yinyue_zongchangdu.setText(QString::number(qint64(musicSeconds)));
+    const int musicFrames = int(std::llround(musicSeconds * kAlbumFramesPerSecond));
 
     // A music-length album needs songs to measure; without them it is a photo-length album.
-    plan.photoLength = duration.photoLength || music.rowCount() == 0 || songFrames == 0;
-    plan.loopMusic = duration.loopMusic && music.rowCount() > 0;
-    plan.frameBudget = plan.photoLength ? templateFrames + kClosingFrames : std::max(songFrames, 1);
-    if (!plan.photoLength && songFrames > 2 * kClosingFrames - 1)
-        plan.closingFrame = songFrames - kClosingFrames;
-    if (plan.photoLength && plan.loopMusic && songFrames > 0) {
-        const QStringList songs = plan.soundTrack;
-        for (int covered = songFrames; covered < plan.frameBudget; covered += songFrames)
-            plan.soundTrack << songs;
-    }
+    plan.photoLength = duration.photoLength || musicFrames == 0;
+    plan.loopMusic = duration.loopMusic && plan.photoLength && musicSeconds > 0;
+    // The video of a music-length album ends on the frame nearest to the end of the sound.
+    plan.frameBudget = plan.photoLength ? templateFrames + kClosingFrames : musicFrames;
+    if (!plan.photoLength && musicFrames > 2 * kClosingFrames - 1)
+        plan.closingFrame = musicFrames - kClosingFrames;
+
+    const double albumSeconds = double(plan.frameBudget) / kAlbumFramesPerSecond;
+    double start = 0;
+    do {
+        for (int row = 0; row < int(measured.size()); ++row) {
+            plan.soundTrack << measured[row].path;
+            plan.songs.push_back({row, start, measured[row].seconds});
+            start += measured[row].seconds;
+        }
+    } while (plan.loopMusic && start < albumSeconds);
     return plan;
 }
 

@@ -1,17 +1,28 @@
 #include "render/encoder/audio_track.h"
 
+#include <cmath>
+
 extern "C" {
 #include <libavutil/samplefmt.h>
 }
 
 namespace velumo {
 
-AudioTrack::AudioTrack(std::vector<std::unique_ptr<SongInput>> songs, AVSampleFormat format, int frameSize)
+AudioTrack::AudioTrack(std::vector<std::unique_ptr<SongInput>> songs, AVSampleFormat format, int frameSize,
+                       int sampleRate)
     : m_format(format)
     , m_frameSize(frameSize)
     , m_songs(std::move(songs))
     , m_fifo(av_audio_fifo_alloc(format, 2, frameSize * 4))
 {
+    double seconds = 0;
+    qint64 start = 0;
+    for (const std::unique_ptr<SongInput> &song : m_songs) {
+        seconds += song->layout().seconds();
+        const qint64 end = std::llround(seconds * sampleRate);
+        song->setOutputLength(end - start);
+        start = end;
+    }
 }
 
 void AudioTrack::fill(AVFrame *frame)

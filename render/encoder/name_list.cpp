@@ -1,9 +1,24 @@
 #include "render/encoder/name_list.h"
 
 #include "render/encoder/mcl_types.h"
-#include "render/encoder/song_input.h"
+#include "render/encoder/encoder_failure.h"
+#include "render/encoder/song_layout.h"
 
 namespace velumo {
+
+namespace {
+
+// A song that cannot be read counts nothing; the conversion reports it when it opens it.
+qint64 songSamples(const QString &path)
+{
+    try {
+        return measureSong(path).samples;
+    } catch (const EncoderFailure &) {
+        return 0;
+    }
+}
+
+} // namespace
 
 void NameList::add(const QString &name, int kind)
 {
@@ -11,7 +26,7 @@ void NameList::add(const QString &name, int kind)
     if (kind == MclKindVideo)
         ++m_frames;
     else if (kind == MclKindAudio)
-        m_samples += probeSongSamples(name);
+        m_samples += songSamples(name);
 }
 
 bool NameList::nameAt(int index, QString *name) const

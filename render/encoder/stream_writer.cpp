@@ -149,7 +149,7 @@ void StreamWriter::openAudio()
     m_audioFrame->sample_rate = c->sample_rate;
     if (av_frame_get_buffer(m_audioFrame.get(), 0) < 0)
         throw EncoderFailure(MclErrorEncoder, u"内存不足，无法准备声音。"_s);
-    m_track.emplace(std::move(m_pendingSongs), c->sample_fmt, c->frame_size);
+    m_track.emplace(std::move(m_pendingSongs), c->sample_fmt, c->frame_size, c->sample_rate);
 }
 
 void StreamWriter::openFile()

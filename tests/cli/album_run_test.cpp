@@ -88,7 +88,8 @@ TEST_F(AlbumRunTest, DvdAlbumHoldsTheRenderBudgetAndTheDumpShowsTheRun)
     for (qsizetype row = 1; row < usage.size(); ++row)
         budget += usage[row][7].toInt();
     const QList<QStringList> values = readTsv(cli.abs(u"dump/values.tsv"_s));
-    EXPECT_EQ(valueOf(values, u"frmMain.Edit_Num"_s).toInt(), budget);
+    // The album clock stops on the last frame: frame 0 is the opening picture.
+    EXPECT_EQ(valueOf(values, u"frmMain.Edit_Num"_s).toInt(), budget - 1);
 
     const ProbedFile probed = probeMedia(album);
     const ProbedStream *video = probed.first(u"video"_s);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -20,7 +21,7 @@ QByteArray runTool(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
         return {};
     }
@@ -58,6 +59,7 @@ ProbedFile probeMedia(const QString &path)
         stream.sampleRate = s[u"sample_rate"_s].toString().toInt();
         stream.channels = s[u"channels"_s].toInt();
         stream.duration = s[u"duration"_s].toString().toDouble();
+        stream.startTime = s[u"start_time"_s].toString().toDouble();
         stream.frames = s[u"nb_read_frames"_s].toString().toLongLong();
         file.streams.push_back(stream);
     }
@@ -71,6 +73,32 @@ QImage decodeFrame(const QString &path, int index)
     runTool(u"ffmpeg"_s, {u"-v"_s, u"error"_s, u"-i"_s, path, u"-vf"_s, u"select=eq(n\\,%1)"_s.arg(index),
                           u"-frames:v"_s, u"1"_s, u"-y"_s, png});
     return QImage(png).convertToFormat(QImage::Format_RGB32);
+}
+
+std::vector<qint16> decodeAudio(const QString &path, int sampleRate)
+{
+    const QByteArray raw = runTool(u"ffmpeg"_s, {u"-v"_s, u"error"_s, u"-i"_s, path, u"-map"_s, u"0:a:0"_s, u"-ac"_s,
+                                                 u"1"_s, u"-ar"_s, QString::number(sampleRate), u"-f"_s, u"s16le"_s,
+                                                 u"-"_s});
+    std::vector<qint16> samples(size_t(raw.size()) / 2);
+    std::memcpy(samples.data(), raw.constData(), samples.size() * 2);
+    return samples;
+}
+
+std::vector<QImage> decodeVideoBand(const QString &path, QRect band)
+{
+    const QByteArray raw = runTool(
+        u"ffmpeg"_s, {u"-v"_s, u"error"_s, u"-i"_s, path, u"-map"_s, u"0:v:0"_s, u"-vsync"_s, u"passthrough"_s,
+                      u"-vf"_s, u"crop=%1:%2:%3:%4"_s.arg(band.width()).arg(band.height()).arg(band.x()).arg(band.y()),
+                      u"-pix_fmt"_s, u"rgb24"_s, u"-f"_s, u"rawvideo"_s, u"-"_s});
+    const qsizetype frameBytes = qsizetype(band.width()) * band.height() * 3;
+    std::vector<QImage> frames;
+    for (qsizetype at = 0; at + frameBytes <= raw.size(); at += frameBytes) {
+        QImage frame(reinterpret_cast<const uchar *>(raw.constData() + at), band.width(), band.height(),
+                     band.width() * 3, QImage::Format_RGB888);
+        frames.push_back(frame.convertToFormat(QImage::Format_RGB32));
+    }
+    return frames;
 }
 
 void makeTone(const QString &path, double seconds, int sampleRate, int channels, int frequency)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,7 @@ struct ProbedStream
     int sampleRate = 0;
     int channels = 0;
     double duration = 0;
+    double startTime = 0; // the first time stamp, in seconds
     qint64 frames = 0;    // decoded frames (counted)
 };
 
@@ -36,6 +38,14 @@ ProbedFile probeMedia(const QString &path);
 
 // Frame `index` of a video decoded by the ffmpeg tool.
 QImage decodeFrame(const QString &path, int index);
+
+// The first audio stream decoded by the ffmpeg tool to mono 16-bit samples at `sampleRate`,
+// from its first time stamp.
+std::vector<qint16> decodeAudio(const QString &path, int sampleRate);
+
+// Every frame of the first video stream decoded by the ffmpeg tool, cut to `band` (in the
+// video's own pixels), in decoding order.
+std::vector<QImage> decodeVideoBand(const QString &path, QRect band);
 
 // A sine tone made by the ffmpeg tool: MP3 at the given rate and channel count.
 void makeTone(const QString &path, double seconds, int sampleRate, int channels, int frequency = 440);

@@ -4,6 +4,7 @@
 #include "app/project/project_model.h"
 #include "app/workspace/working_tree.h"
 #include "templates/template_catalogue.h"
+#include "tests/encoder/media_probe.h"
 #include "tests/render/render_fixtures.h"
 #include "tests/support/jpeg_fixtures.h"
 #include "tests/support/qt_printers.h"
@@ -132,8 +133,9 @@ TEST_F(AlbumRendererTest, MusicLengthAlbumsLoopOrHoldTheirTemplatesAndEndOnTheCl
 {
     addInstance(1, 10, kRed, test::slotTemplate(10));
     addInstance(2, 12, kBlue, test::slotTemplate(12));
+    test::makeTone(tree.abs(u"a.mp3"_s), 12.0, 44100, 2);
     model.form1.ListView_daoru_yinyue.appendRow(
-        {u"1"_s, u"song"_s, u".mp3"_s, u"/m/a.mp3"_s, u"00:00:12"_s, u"300"_s, u"wu"_s, u"wu"_s});
+        {u"1"_s, u"song"_s, u".mp3"_s, tree.abs(u"a.mp3"_s), u"00:00:12"_s, u"300"_s, u"wu"_s, u"wu"_s});
     struct Case
     {
         bool loopPictures;
@@ -158,8 +160,9 @@ TEST_F(AlbumRendererTest, ScenePictureCarriesNoLyricLine)
 {
     addInstance(1, 40, kBlue, test::slotTemplate(40));
     tree.writeFile(u"song.lrc"_s, "[00:01.00]歌词歌词歌词歌词\n");
+    test::makeTone(tree.abs(u"a.mp3"_s), 10.0, 44100, 2);
     model.form1.ListView_daoru_yinyue.appendRow(
-        {u"1"_s, u"song"_s, u".mp3"_s, u"/m/a.mp3"_s, u"00:00:10"_s, u"250"_s, u"key"_s, u"lyric"_s});
+        {u"1"_s, u"song"_s, u".mp3"_s, tree.abs(u"a.mp3"_s), u"00:00:10"_s, u"250"_s, u"key"_s, u"lyric"_s});
     // White, size 20, centred at the middle of the frame: right over the photo.
     model.form1.ListView_daoru_LRC.appendRow({u"1"_s, u"lyric"_s, u".lrc"_s, tree.abs(u"song.lrc"_s), u"key"_s,
                                               u"song"_s, u"clWhite"_s, u"16777215"_s, u"20"_s, u"黑体"_s, u"cuti"_s,

@@ -74,8 +74,14 @@ TEST_F(AlbumSessionTest, WritesADvdAlbumOfTheFrameBudgetWithTheTemplatesInOrder)
     AlbumSessionHooks hooks;
     hooks.conversion.log = [this](const QString &line) { log << line; };
     hooks.frameMade = [&frames] { ++frames; };
+    QList<qint64> composed;
+    hooks.frameComposed = [&composed](qint64 albumFrame, const QImage &) { composed << albumFrame; };
     AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, hooks);
     session.run(dvd());
+    // Frames 1 … 121 are composed (0 is the opening picture), none after the last.
+    ASSERT_EQ(composed.size(), 121);
+    EXPECT_EQ(composed.front(), 1);
+    EXPECT_EQ(composed.back(), 121);
 
     EXPECT_TRUE(log.contains(u"Conversion ended."_s)) << log.join(u'\n').toStdString();
     EXPECT_EQ(frames, 122);

@@ -39,15 +39,26 @@ protected:
                                             u"juzhong"_s, u"xiamian"_s});
     }
 
-    // The line shown on the frame after each of `steps` further render steps.
-    QStringList run(LyricTrack &track, int steps)
+    // The line shown on album frames `first` … `last`.
+    QStringList run(LyricTrack &track, int first, int last)
     {
         QStringList lines;
-        for (int i = 0; i < steps; ++i) {
-            track.advance();
+        for (int frame = first; frame <= last; ++frame) {
+            track.showFrame(frame);
             lines << track.line().text();
         }
         return lines;
+    }
+
+    // The first frame at or after `from` that shows `text`, or -1.
+    int firstFrameShowing(LyricTrack &track, const QString &text, int from, int to)
+    {
+        for (int frame = from; frame <= to; ++frame) {
+            track.showFrame(frame);
+            if (track.line().text() == text)
+                return frame;
+        }
+        return -1;
     }
 
     TempTree tree;
@@ -56,41 +67,53 @@ protected:
     FrmMainState frmMain;
 };
 
-TEST_F(LyricTest, LinesFollowTheLyricClockAndTheNextSongBringsItsOwnLyric)
+TEST_F(LyricTest, EachLineComesOnTheFrameNearestItsTimeInItsSong)
 {
+    // Songs of 3.03 s and 4.5 s: the second starts between two frames, at 3.03 s of the album.
     addSong(75, u"k1"_s);
     addSong(100, u"k2"_s);
     addLyric("[00:01.20]第一句\n[00:02.00]第二句\n", u"k1"_s);
     addLyric("[00:01.00]下一首\n", u"k2"_s);
     LyricTrack track(form1, form49, frmMain, QSize(1280, 720));
-    track.start();
+    track.start({{0, 0.0, 3.03}, {1, 3.03, 4.5}});
     EXPECT_EQ(frmMain.Edit_lrc_kaiguan.text(), u"kaishi"_s);
 
-    const QStringList first = run(track, 75);
-    EXPECT_EQ(first.at(23), QString());       // clock 24: still 00:00
-    EXPECT_EQ(first.at(24), u"第一句"_s);     // clock 25: 00:01
-    EXPECT_EQ(first.at(49), u"第二句"_s);     // clock 50: 00:02
-    EXPECT_EQ(first.at(74), QString());       // the song ended: line emptied
+    EXPECT_EQ(firstFrameShowing(track, u"第一句"_s, 1, 200), 30);  // 1.20 s
+    EXPECT_EQ(firstFrameShowing(track, u"第二句"_s, 31, 200), 50); // 2.00 s
+    EXPECT_EQ(firstFrameShowing(track, QString(), 51, 200), 76);  // the song ends at 3.03 s
     EXPECT_EQ(frmMain.Edit_shijian_lrc_num.text(), u"1"_s);
-    EXPECT_EQ(frmMain.Edit_shijian_lrc.text(), u"0"_s);
+    // 4.03 s of the album: frame 101 (4.04 s) is nearer than frame 100 (4.00 s).
+    EXPECT_EQ(firstFrameShowing(track, u"下一首"_s, 77, 200), 101);
+    EXPECT_EQ(frmMain.Edit_shijian_lrc.text(), u"25"_s) << "frames since the second song began";
 
-    const QStringList second = run(track, 100);
-    EXPECT_EQ(second.at(24), u"下一首"_s);
+    // 7.53 s: the last song has ended, and nothing is sung over what follows.
+    EXPECT_EQ(firstFrameShowing(track, QString(), 102, 300), 188);
     EXPECT_EQ(frmMain.Edit_lrc_kaiguan.text(), u"tingzhi2"_s);
-    run(track, 10);
-    EXPECT_EQ(frmMain.Edit_shijian_lrc.text(), u"0"_s) << "the clock stops after the last song";
+    EXPECT_EQ(run(track, 189, 260), QStringList(72, QString()));
 }
 
-TEST_F(LyricTest, SecondSongWithoutLyricRowStopsTheLyric)
+TEST_F(LyricTest, ASongWithoutLyricShowsNoLineAndTheNextSongBringsItsOwn)
 {
     addSong(50, u"k1"_s);
     addSong(50, u"k2"_s);
-    addLyric("[00:01.00]只有一首\n", u"k1"_s);
+    addSong(50, u"k3"_s);
+    addLyric("[00:00.52]一\n", u"k1"_s);
+    addLyric("[00:00.52]三\n", u"k3"_s);
     LyricTrack track(form1, form49, frmMain, QSize(1280, 720));
-    track.start();
-    run(track, 50);
+    track.start({{0, 0.0, 2.0}, {1, 2.0, 2.0}, {2, 4.0, 2.0}});
+    const QStringList lines = run(track, 1, 150);
+    EXPECT_EQ(lines.mid(12, 37), QStringList(37, u"一"_s));   // frames 13 … 49
+    EXPECT_EQ(lines.mid(49, 63), QStringList(63, QString())); // the second song, and 0.52 s of the third
+    EXPECT_EQ(lines.mid(112, 37), QStringList(37, u"三"_s));  // frames 113 … 149
+    EXPECT_EQ(lines.at(149), QString()) << "the album's last song has ended at 6 s";
+
+    // Nothing bound to the songs after this one: the lyric stops for the rest of the album.
+    form1.ListView_daoru_LRC.deleteRow(1);
+    LyricTrack stopping(form1, form49, frmMain, QSize(1280, 720));
+    stopping.start({{0, 0.0, 2.0}, {1, 2.0, 2.0}, {2, 4.0, 2.0}});
+    run(stopping, 1, 60);
     EXPECT_EQ(frmMain.Edit_lrc_kaiguan.text(), u"tingzhi1"_s);
-    EXPECT_EQ(run(track, 40), QStringList(40, QString()));
+    EXPECT_EQ(run(stopping, 61, 150), QStringList(90, QString()));
 }
 
 TEST_F(LyricTest, UnreadableLyricIsReportedAndTheSongPlaysWithoutIt)
@@ -99,9 +122,9 @@ TEST_F(LyricTest, UnreadableLyricIsReportedAndTheSongPlaysWithoutIt)
     addLyric("[00:01.00]x\n", u"k1"_s);
     QFile::remove(form1.ListView_daoru_LRC.cell(0, 3));
     LyricTrack track(form1, form49, frmMain, QSize(1280, 720));
-    track.start();
+    track.start({{0, 0.0, 2.0}});
     EXPECT_EQ(track.takeProblems().size(), 1);
-    EXPECT_EQ(run(track, 30), QStringList(30, QString()));
+    EXPECT_EQ(run(track, 1, 30), QStringList(30, QString()));
 }
 
 TEST_F(LyricTest, LineIsScaledFromTheStyleSampleWidthAndPlacedByItsAlignment)

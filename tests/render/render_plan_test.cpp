@@ -3,7 +3,11 @@
 #include "app/project/form1_state.h"
 #include "app/project/frm_main_state.h"
 #include "app/project/photo_columns.h"
+#include "tests/encoder/media_probe.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/temp_tree.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -31,14 +35,20 @@ protected:
         form1.Edit_mobanleijia_sum.setText(QString::number(std::max(instance, form1.Edit_mobanleijia_sum.number())));
     }
 
-    void addSong(const QString &path, int frames)
+    // A real song of `seconds`; the table shows its whole seconds, as music import does.
+    QString addSong(const QString &name, double seconds)
     {
-        form1.ListView_daoru_yinyue.appendRow(
-            {u"1"_s, u"song"_s, u".mp3"_s, path, u"00:00:10"_s, QString::number(frames), u"wu"_s, u"wu"_s});
+        const QString path = songs.abs(name);
+        if (!QFile::exists(path))
+            velumo::test::makeTone(path, seconds, 44100, 2);
+        form1.ListView_daoru_yinyue.appendRow({u"1"_s, u"song"_s, u".mp3"_s, path, u"00:00:10"_s,
+                                               QString::number(int(seconds) * 25), u"wu"_s, u"wu"_s});
+        return path;
     }
 
     RenderPlan plan(DurationChoice duration = {}) { return buildRenderPlan(program, form1, frmMain, duration); }
 
+    velumo::test::TempTree songs;
     ProgramFolder program{u"/album"_s};
     Form1State form1;
     FrmMainState frmMain;
@@ -73,42 +83,55 @@ TEST_F(RenderPlanTest, LastPhotoOfAnInstanceFillsItsRowAndUnusedInstancesStayZer
 TEST_F(RenderPlanTest, SoundTrackFollowsTheMusicTableAndIsRebuiltEveryRender)
 {
     addPhoto(1, 40);
-    addSong(u"/m/a.mp3"_s, 250);
-    addSong(u"/m/b.mp3"_s, 500);
-    EXPECT_EQ(plan().soundTrack, QStringList({u"/m/a.mp3"_s, u"/m/b.mp3"_s}));
+    const QString a = addSong(u"a.mp3"_s, 10.3);
+    const QString b = addSong(u"b.mp3"_s, 20.5);
+    const RenderPlan first = plan();
+    EXPECT_EQ(first.soundTrack, QStringList({a, b}));
     EXPECT_EQ(frmMain.Edit_yinyue_zongchangdu.text(), u"30"_s);
+    // Each song starts where the ones before it end, to the millisecond of their real length.
+    ASSERT_EQ(first.songs.size(), 2u);
+    EXPECT_NEAR(first.songs[1].start, 10.3, 0.001);
+    EXPECT_NEAR(first.songs[1].length, 20.5, 0.001);
 
     form1.ListView_daoru_yinyue.clear();
     const RenderPlan second = plan();
     EXPECT_TRUE(second.soundTrack.isEmpty());
+    EXPECT_TRUE(second.songs.empty());
     EXPECT_EQ(frmMain.ListView_moban_shiyong_shuliang_2.rowCount(), 1);
 }
 
-TEST_F(RenderPlanTest, MusicLengthAlbumLastsAsLongAsTheSongs)
+TEST_F(RenderPlanTest, MusicLengthAlbumLastsAsLongAsTheSongsSound)
 {
     addPhoto(1, 40);
-    addSong(u"/m/a.mp3"_s, 250);
-    addSong(u"/m/b.mp3"_s, 500);
+    addSong(u"a.mp3"_s, 10.3);
+    addSong(u"b.mp3"_s, 20.5);
     const RenderPlan music = plan({false, false, true});
     EXPECT_FALSE(music.photoLength);
     EXPECT_TRUE(music.loopPictures);
-    EXPECT_EQ(music.frameBudget, 750);
+    EXPECT_EQ(music.frameBudget, 770) << "30.8 s, not the table's whole 30 s";
+    EXPECT_EQ(music.closingFrame, 670);
 
     form1.ListView_daoru_yinyue.clear(); // nothing to measure: photo length after all
     const RenderPlan noSongs = plan({false, false, false});
     EXPECT_TRUE(noSongs.photoLength);
     EXPECT_EQ(noSongs.frameBudget, 140);
+
+    addSong(u"gone.mp3"_s, 3.0);
+    QFile::remove(form1.ListView_daoru_yinyue.cell(0, 3));
+    EXPECT_TRUE(plan({false, false, false}).photoLength) << "a song that cannot be read measures nothing";
 }
 
 TEST_F(RenderPlanTest, LoopedMusicRepeatsTheSongsUntilTheyCoverThePhotoLengthAlbum)
 {
-    addPhoto(1, 1000);
-    addSong(u"/m/a.mp3"_s, 250);
-    addSong(u"/m/b.mp3"_s, 500);
-    EXPECT_EQ(plan({true, true, false}).soundTrack,
-              QStringList({u"/m/a.mp3"_s, u"/m/b.mp3"_s, u"/m/a.mp3"_s, u"/m/b.mp3"_s}));
-    EXPECT_EQ(plan({true, false, false}).soundTrack, QStringList({u"/m/a.mp3"_s, u"/m/b.mp3"_s}));
-    EXPECT_EQ(plan({false, false, false}).closingFrame, 650);
+    addPhoto(1, 1000); // 44 s of album
+    const QString a = addSong(u"a.mp3"_s, 10.3);
+    const QString b = addSong(u"b.mp3"_s, 20.5);
+    const RenderPlan looped = plan({true, true, false});
+    EXPECT_EQ(looped.soundTrack, QStringList({a, b, a, b}));
+    ASSERT_EQ(looped.songs.size(), 4u);
+    EXPECT_EQ(looped.songs[2].musicRow, 0);
+    EXPECT_NEAR(looped.songs[2].start, 30.8, 0.001);
+    EXPECT_EQ(plan({true, false, false}).soundTrack, QStringList({a, b}));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "app/project/form1_state.h"
 #include "media/lrc_tables.h"
+#include "media/lrc_time.h"
+#include "media/lrc_timeline.h"
 
 #include <gtest/gtest.h>
 
@@ -84,31 +86,56 @@ TEST(LrcParser, UntaggedLinesKeepWhatStoodBeforeTheirFirstTag)
     EXPECT_EQ(parse.tagLines, QStringList{u"[ti:x]"_s});
 }
 
-TEST(LrcLookup, TheFirstRowWhoseCaptionStartsWithTheClockWins)
+TEST(LrcLookup, TheLineWhoseTimeHasComeLastIsShown)
 {
     Form1State form1;
-    storeLrcParse(form1, parseLrcLines({u"[00:00.50]太早"_s, u"[00:07.10]甲"_s, u"[00:07.90]乙"_s,
-                                        u"[1:02.50]一位分钟"_s, u"[01:02.50]两位分钟"_s}));
-    const StringTable &result = form1.ListView_LRC_3;
-    ASSERT_EQ(result.caption(0), u"00:00"_s);
+    storeLrcParse(form1, parseLrcLines({u"[00:00.50]开头"_s, u"[00:07.90]乙"_s, u"[00:07.10]甲"_s,
+                                        u"[00:07.10]同时"_s, u"[1:02.5]一位分钟"_s, u"[ti:歌名]"_s,
+                                        u"[00:20.00][01:10.250]副歌"_s}));
+    const LrcTimeline timeline = LrcTimeline::fromResultTable(form1.ListView_LRC_3);
 
     const struct
     {
         qint64 ms;
         std::optional<QString> line;
     } cases[] = {
-        {0, QString()},              // the empty first row hides the 00:00.50 line
-        {500, QString()},
-        {7000, u"甲"_s},             // two tags in one second: the earlier row wins
-        {7950, u"甲"_s},
-        {62000, u"两位分钟"_s},      // [1:02.50] never matches 01:02
-        {30000, std::nullopt},       // no row: the caller keeps the previous line
+        {0, QString()},           // the parser's empty first row, tagged 00:00
+        {499, QString()},
+        {500, u"开头"_s},         // at its own time, not at the whole second
+        {7099, u"开头"_s},
+        {7100, u"甲"_s},          // two lines of one time: the earlier in the file
+        {7899, u"甲"_s},
+        {7900, u"乙"_s},          // lines out of order in the file still come in time order
+        {19999, u"乙"_s},
+        {20000, u"副歌"_s},       // a line with two tags comes at both
+        {62499, u"副歌"_s},
+        {62500, u"一位分钟"_s},   // one-digit minutes, a one-digit fraction
+        {70249, u"一位分钟"_s},
+        {70250, u"副歌"_s},       // three fraction digits are milliseconds
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.ms);
-        EXPECT_EQ(lrcLineAt(result, c.ms), c.line);
+        EXPECT_EQ(timeline.lineAt(c.ms), c.line);
     }
-    EXPECT_EQ(lrcClockText(3725000), u"62:05"_s);
+    EXPECT_EQ(LrcTimeline().lineAt(1000), std::nullopt) << "no lyric, no line";
+}
+
+TEST(LrcLookup, OnlyWellFormedTimeTagsAreTimes)
+{
+    const struct
+    {
+        const char16_t *tag;
+        std::optional<qint64> ms;
+    } cases[] = {
+        {u"00:00", 0},        {u"01:02.50", 62500}, {u"01:02:50", 62500}, {u"123:00.1", 7380100},
+        {u"ti:月亮", {}},     {u"01:60.00", {}},    {u"01:2.00", {}},     {u"01:02.", {}},
+        {u"01:02.5000", {}},  {u"1234:00", {}},     {u"-1:00.00", {}},    {u"01:02.5x", {}},
+        {u"offset:500", {}},  {u"", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.tag).toStdString());
+        EXPECT_EQ(lrcTagTime(QStringView(c.tag)), c.ms);
+    }
 }
 
 TEST(LrcLookup, StoringAParseReplacesThePreviousOne)

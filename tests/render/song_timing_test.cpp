@@ -1,0 +1,219 @@
+// Lyrics in time with their songs, measured on the album itself: where each song starts in the
+// decoded sound, and on which decoded frame each of its lines first shows.
+#include "render/album_session.h"
+
+#include "app/project/project_model.h"
+#include "app/workspace/working_tree.h"
+#include "render/encoder/ffmpeg_mcl.h"
+#include "tests/encoder/media_probe.h"
+#include "tests/render/render_fixtures.h"
+#include "tests/support/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace velumo;
+using velumo::test::TempTree;
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 176;
+constexpr int kAudioRate = 48000;
+constexpr int kWindow = 240; // 5 ms of decoded sound
+constexpr double kFrame = 0.04;
+
+// Every song is a tone of its own, so the decoded sound tells where each one starts.
+struct Song
+{
+    double seconds;
+    int frequency;
+};
+const Song kSongs[] = {{10.6, 300}, {7.3, 900}, {12.9, 2000}};
+
+// The two lines of every lyric, told apart on a frame by how wide they are.
+struct Line
+{
+    double tag;
+    QString text;
+};
+const Line kLines[] = {{1.0, u"国"_s}, {5.0, u"国国国国国国"_s}};
+
+enum class Shown { Nothing, Short, Long };
+
+// The lyric band at the foot of a frame, by the number of columns holding the lyric's green.
+Shown lineOn(const QImage &band)
+{
+    int columns = 0;
+    for (int x = 0; x < band.width(); ++x) {
+        for (int y = 0; y < band.height(); ++y) {
+            const QColor c(band.pixel(x, y));
+            if (c.green() > 150 && c.red() < 120 && c.blue() < 120) {
+                ++columns;
+                break;
+            }
+        }
+    }
+    return columns < 8 ? Shown::Nothing : columns < 90 ? Shown::Short : Shown::Long;
+}
+
+// Which song a 5 ms window of sound belongs to, by its zero crossings; -1 for silence.
+int songOf(const qint16 *samples)
+{
+    qint64 energy = 0;
+    int crossings = 0;
+    for (int i = 0; i < kWindow; ++i) {
+        energy += qint64(samples[i]) * samples[i];
+        if (i > 0 && (samples[i - 1] < 0) != (samples[i] < 0))
+            ++crossings;
+    }
+    if (std::sqrt(double(energy) / kWindow) < 500)
+        return -1;
+    int best = 0;
+    for (int s = 1; s < 3; ++s) {
+        const auto expected = [](int song) { return 2.0 * kSongs[song].frequency * kWindow / kAudioRate; };
+        if (std::abs(crossings - expected(s)) < std::abs(crossings - expected(best)))
+            best = s;
+    }
+    return best;
+}
+
+struct Album
+{
+    std::vector<double> songStarts; // on the video's clock, from the decoded sound
+    double soundEnd = 0;
+    std::vector<Shown> lines; // per decoded frame
+};
+
+class SongTimingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        working_tree::prepare(program);
+        tree.writeFile(u"smxcwjj/tp_wjj/tp_wjj/tp_wjj_zuihou/w_j_zuihou.rar"_s, test::closingTemplate(30, Qt::blue));
+        test::addInstance(tree, model, 1, 800, Qt::red, test::slotTemplate(800));
+        for (int k = 0; k < 3; ++k) {
+            const QString n = QString::number(k + 1);
+            const QString song = tree.abs(u"歌曲"_s + n + u".mp3"_s);
+            test::makeTone(song, kSongs[k].seconds, 44100, 2, kSongs[k].frequency);
+            const QString key = u"key"_s + n;
+            // The table keeps whole seconds; the album must not.
+            model.form1.ListView_daoru_yinyue.appendRow({n, u"歌曲"_s + n, u".mp3"_s, song, u"00:00:10"_s,
+                                                         QString::number(int(kSongs[k].seconds) * 25), key,
+                                                         u"歌词"_s + n});
+            QByteArray lrc;
+            for (const Line &line : kLines)
+                lrc += u"[00:%1.00]%2\n"_s.arg(int(line.tag), 2, 10, QChar(u'0')).arg(line.text).toUtf8();
+            tree.writeFile(u"歌词"_s + n + u".lrc"_s, lrc);
+            model.form1.ListView_daoru_LRC.appendRow({n, u"歌词"_s + n, u".lrc"_s, tree.abs(u"歌词"_s + n + u".lrc"_s),
+                                                      key, u"歌曲"_s + n, u"clLime"_s, u"65280"_s, u"6"_s, u"黑体"_s,
+                                                      u"cuti"_s, u"wu"_s, u"wu"_s, u"juzhong"_s, u"xiamian"_s});
+        }
+    }
+
+    Album render(bool photoLength, bool loopMusic)
+    {
+        model.form2.RadioButton1 = photoLength;
+        model.form2.RadioButton2 = !photoLength;
+        model.form2.CheckBox1 = loopMusic;
+        AlbumRequest request;
+        request.kind = OutputKind::Dvd;
+        request.videoOut = request.audioOut = tree.abs(u"album.mpg"_s);
+        request.shownName = u"album"_s;
+        request.width = kWidth;
+        request.height = kHeight;
+        AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, {});
+        session.run(request);
+
+        Album album;
+        const test::ProbedFile probed = test::probeMedia(request.videoOut);
+        const double offset = probed.first(u"audio"_s)->startTime - probed.first(u"video"_s)->startTime;
+        const std::vector<qint16> sound = test::decodeAudio(request.videoOut, kAudioRate);
+        int playing = -1;
+        for (size_t at = 0; at + kWindow <= sound.size(); at += kWindow) {
+            const int song = songOf(sound.data() + at);
+            const double time = offset + double(at + kWindow / 2) / kAudioRate;
+            if (song >= 0 && song != playing && song == int(album.songStarts.size()) % 3)
+                album.songStarts.push_back(time - kWindow / 2.0 / kAudioRate);
+            if (song >= 0)
+                album.soundEnd = time + kWindow / 2.0 / kAudioRate;
+            playing = song >= 0 ? song : playing;
+        }
+        for (const QImage &band : test::decodeVideoBand(request.videoOut, QRect(0, kHeight - 60, kWidth, 60)))
+            album.lines.push_back(lineOn(band));
+        return album;
+    }
+
+    // The first frame from `from` on that shows `line`.
+    static std::optional<int> firstFrame(const Album &album, Shown line, int from)
+    {
+        for (int frame = std::max(from, 0); frame < int(album.lines.size()); ++frame) {
+            if (album.lines[size_t(frame)] == line)
+                return frame;
+        }
+        return std::nullopt;
+    }
+
+    // Every line of every song that starts in the album is shown within a frame of its time.
+    static void expectLinesOnTime(const Album &album, int songsPlayed)
+    {
+        ASSERT_GE(int(album.songStarts.size()), songsPlayed);
+        for (int k = 0; k < songsPlayed; ++k) {
+            const double start = album.songStarts[size_t(k)];
+            SCOPED_TRACE(u"song %1, heard from %2 s"_s.arg(k + 1).arg(start).toStdString());
+            // The song before takes its line with it when it ends.
+            const std::optional<int> cleared = firstFrame(album, Shown::Nothing, int(start / kFrame) - 2);
+            ASSERT_TRUE(cleared);
+            if (k > 0) {
+                EXPECT_NEAR(*cleared * kFrame, start, kFrame) << "the line of the song before is cleared";
+            }
+            const Shown kinds[] = {Shown::Short, Shown::Long};
+            for (int l = 0; l < 2; ++l) {
+                const std::optional<int> frame = firstFrame(album, kinds[l], *cleared);
+                ASSERT_TRUE(frame) << "line " << l + 1 << " never shows";
+                EXPECT_NEAR(*frame * kFrame, start + kLines[l].tag, kFrame) << "line " << l + 1;
+            }
+        }
+    }
+
+    TempTree tree;
+    ProgramFolder program{tree.path()};
+    ProjectModel model;
+    FfmpegMcl library;
+};
+
+TEST_F(SongTimingTest, LinesOfEverySongComeAtTheirTimeInThePhotoLengthAlbum)
+{
+    const Album album = render(true, false);
+    ASSERT_EQ(album.songStarts.size(), 3u);
+    // The songs play whole, one after another.
+    EXPECT_NEAR(album.songStarts[1] - album.songStarts[0], 10.6, 0.02);
+    EXPECT_NEAR(album.songStarts[2] - album.songStarts[1], 7.3, 0.02);
+    expectLinesOnTime(album, 3);
+    // After the last song no line is left over the pictures.
+    const int silentFrom = int(std::ceil((album.soundEnd + kFrame) / kFrame));
+    for (int frame = silentFrom; frame < int(album.lines.size()); ++frame)
+        ASSERT_EQ(album.lines[size_t(frame)], Shown::Nothing) << "frame " << frame;
+}
+
+TEST_F(SongTimingTest, TheMusicLengthAlbumEndsWithItsSoundAndKeepsEveryLineInTime)
+{
+    const Album album = render(false, false);
+    expectLinesOnTime(album, 3);
+    EXPECT_NEAR(album.lines.size() * kFrame, album.soundEnd, kFrame) << "the video ends with the sound";
+}
+
+TEST_F(SongTimingTest, LoopedSongsBringTheirLinesAgain)
+{
+    // 900 frames of album, 30.8 s of songs: the first song plays a second time.
+    const Album album = render(true, true);
+    ASSERT_GE(album.songStarts.size(), 4u);
+    EXPECT_NEAR(album.songStarts[3] - album.songStarts[0], 30.8, 0.03);
+    expectLinesOnTime(album, 4);
+}
+
+} // namespace
