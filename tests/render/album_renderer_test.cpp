@@ -156,6 +156,32 @@ TEST_F(AlbumRendererTest, MusicLengthAlbumsLoopOrHoldTheirTemplatesAndEndOnTheCl
     }
 }
 
+TEST_F(AlbumRendererTest, TheNextTemplateOpensOnExactlyThePictureTheLastEndedOn)
+{
+    // At the stage's own size the scene picture is shown 1:1 around the next template's photo,
+    // so any loss in handing it over would show as a step at the change of template.
+    addInstance(1, 10, kRed, test::slotTemplate(10));
+    addInstance(2, 12, kBlue, test::slotTemplate(12));
+    AlbumRenderer album({program, defaultTemplatePlayerFactory(), AlbumRenderer::kScenePictureSize, {}, 3000ms},
+                        model);
+    album.start();
+    std::vector<QImage> frames{album.openingFrame()};
+    for (int i = 1; i <= 11; ++i)
+        frames.push_back(album.step());
+    const QImage &last = frames[10];  // instance 1's last frame
+    const QImage &first = frames[11]; // instance 2's first
+    ASSERT_TRUE(test::near(centre(first), kBlue));
+    const QRect photo(QPoint(960 - 320, 540 - 240), QSize(640, 480));
+    int differing = 0;
+    for (int y = 0; y < last.height(); y += 3) {
+        for (int x = 0; x < last.width(); x += 3) {
+            if (!photo.adjusted(-4, -4, 4, 4).contains(x, y) && last.pixel(x, y) != first.pixel(x, y))
+                ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "pixels around the photo changed at the change of template";
+}
+
 TEST_F(AlbumRendererTest, ScenePictureCarriesNoLyricLine)
 {
     addInstance(1, 40, kBlue, test::slotTemplate(40));
