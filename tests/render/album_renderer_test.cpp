@@ -182,6 +182,24 @@ TEST_F(AlbumRendererTest, TheNextTemplateOpensOnExactlyThePictureTheLastEndedOn)
     EXPECT_EQ(differing, 0) << "pixels around the photo changed at the change of template";
 }
 
+TEST_F(AlbumRendererTest, WhatTemplatesWarnOfReachesTheLogNamedAndBounded)
+{
+    addInstance(1, 300, kRed, test::complainingTemplate(300, "丢失的照片.jpg"));
+    AlbumRenderer album = renderer();
+    const RenderPlan &plan = album.start();
+    QStringList log = album.takeLogLines();
+    for (int i = 1; i < plan.frameBudget; ++i) {
+        album.step();
+        log << album.takeLogLines();
+    }
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.first().contains(u"w_j_1.rar"_s) && log.first().contains(u"丢失的照片.jpg"_s))
+        << log.first().toStdString();
+    // 300 frames each asking again: the log keeps a bounded number of them and says so.
+    EXPECT_LE(log.size(), HostLog::kMaxWarnings + 1);
+    EXPECT_EQ(log.last(), u"模板的警告太多，其余的不再列出。"_s);
+}
+
 TEST_F(AlbumRendererTest, ScenePictureCarriesNoLyricLine)
 {
     addInstance(1, 40, kBlue, test::slotTemplate(40));

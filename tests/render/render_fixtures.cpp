@@ -68,4 +68,26 @@ QByteArray silentMovie(int frames, bool withMarker)
     return bytesOf(movie.finish());
 }
 
+QByteArray complainingTemplate(int frames, const std::string &missingPicture)
+{
+    swf::writer::MovieWriter movie;
+    movie.setStageSize(1920, 1080);
+    swf::writer::SpriteWriter placeholder;
+    swf::PlaceCommand slot;
+    slot.depth = 1;
+    slot.characterId = movie.defineSprite(placeholder);
+    slot.name = "p0";
+    movie.place(slot);
+    swf::writer::ActionAssembler first;
+    first.setVariable("l_x_z_f_c", "l_x_z_f_c_s_y_w_j").fscommand("picture_0");
+    movie.doAction(first);
+    for (int i = 0; i < frames; ++i) {
+        swf::writer::ActionAssembler load;
+        load.loadMovie(missingPicture, "_root.p0");
+        movie.doAction(load);
+        movie.showFrame();
+    }
+    return bytesOf(movie.finish());
+}
+
 } // namespace velumo::test

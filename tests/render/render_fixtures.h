@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QColor>
 
+#include <string>
+
 namespace velumo {
 struct ProjectModel;
 }
@@ -20,6 +22,8 @@ void addInstance(TempTree &tree, ProjectModel &model, int n, int frames, QColor 
 QByteArray slotTemplate(int frames);
 // A closing template: a square of `colour` at the stage centre over the scene picture.
 QByteArray closingTemplate(int frames, QColor colour);
+// A template that asks, at every frame, for a picture that is not there.
+QByteArray complainingTemplate(int frames, const std::string &missingPicture);
 // A movie that never reports its pictures loaded; with or without the template marker.
 QByteArray silentMovie(int frames, bool withMarker);
 

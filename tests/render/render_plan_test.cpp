@@ -121,6 +121,26 @@ TEST_F(RenderPlanTest, MusicLengthAlbumLastsAsLongAsTheSongsSound)
     EXPECT_TRUE(plan({false, false, false}).photoLength) << "a song that cannot be read measures nothing";
 }
 
+TEST_F(RenderPlanTest, ADamagedSongKeepsItsLengthAndIsNamedForTheLog)
+{
+    addPhoto(1, 40);
+    const QString path = addSong(u"坏歌.mp3"_s, 10.0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    bytes.replace(bytes.size() * 4 / 10, bytes.size() / 10, QByteArray(bytes.size() / 10, '\0'));
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    const RenderPlan result = plan();
+    ASSERT_EQ(result.songs.size(), 1u);
+    EXPECT_NEAR(result.songs[0].length, 10.0, 0.05);
+    ASSERT_EQ(result.problems.size(), 1);
+    EXPECT_TRUE(result.problems[0].contains(u"坏歌.mp3"_s) && result.problems[0].contains(u"00:04"_s))
+        << result.problems[0].toStdString();
+}
+
 TEST_F(RenderPlanTest, LoopedMusicRepeatsTheSongsUntilTheyCoverThePhotoLengthAlbum)
 {
     addPhoto(1, 1000); // 44 s of album
