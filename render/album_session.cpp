@@ -64,6 +64,10 @@ void AlbumSession::run(const AlbumRequest &request)
     // encoder has unwound, never through it.
     std::exception_ptr frameError;
     ConversionHooks hooks = m_hooks.conversion;
+    if (hooks.log) {
+        // The encoder's error lines name the file it writes; the user knows the album's name.
+        hooks.log = [log = hooks.log, &output](const QString &line) { log(output.inUserTerms(line)); };
+    }
     hooks.renderStep = [&](MclHandle job, const QString &, qint64 frame) {
         if (frameError)
             return;

@@ -163,11 +163,12 @@ TEST(LibraryAbort, AnAbortFromAnotherThreadRacingTheJobsFreeIsHarmless)
     });
     while (aborts == 0)
         std::this_thread::yield();
-    // Jobs come and go until thousands of aborts have met them (or time is up on a busy machine).
+    // Jobs come and go until a million aborts have met them (or time is up on a busy machine):
+    // enough for ThreadSanitizer to see an abort that touches a job after its free.
     const int abortsBefore = aborts;
     QElapsedTimer clock;
     clock.start();
-    while (aborts - abortsBefore < 5000 && clock.elapsed() < 5000) {
+    while (aborts - abortsBefore < 1000000 && clock.elapsed() < 5000) {
         const MclHandle job = library.MclCreate();
         current = job;
         library.MclFree(job);
