@@ -5,6 +5,7 @@
 #include "render/album_renderer.h"
 #include "render/opening_picture.h"
 #include "render/output/output_kind.h"
+#include "render/staged_output.h"
 
 #include <QDir>
 #include <QImageWriter>
@@ -30,6 +31,9 @@ AlbumSession::~AlbumSession() = default;
 
 void AlbumSession::run(const AlbumRequest &request)
 {
+    // Before any frame: a folder that takes no album stops it at once, and nothing of the
+    // user's is replaced until the album is complete.
+    StagedOutput output(request);
     const Form2State &form2 = m_model.form2;
     AlbumRenderer renderer({m_program, m_playerFactory, QSize(request.width, request.height),
                             {form2.RadioButton1, form2.CheckBox1, form2.CheckBox2}, m_handshakeWait},
@@ -51,8 +55,8 @@ void AlbumSession::run(const AlbumRequest &request)
     conversion.photoLengthMode = plan.photoLength;
     conversion.width = request.width;
     conversion.height = request.height;
-    conversion.videoOut = request.videoOut;
-    conversion.audioOut = request.audioOut;
+    conversion.videoOut = output.writePath();
+    conversion.audioOut = output.writePath();
     conversion.videoLines = QStringList(plan.frameBudget, plan.frameFile);
     conversion.audioLines = plan.soundTrack;
 
@@ -60,6 +64,10 @@ void AlbumSession::run(const AlbumRequest &request)
     // encoder has unwound, never through it.
     std::exception_ptr frameError;
     ConversionHooks hooks = m_hooks.conversion;
+    if (hooks.log) {
+        // The encoder's error lines name the file it writes; the user knows the album's name.
+        hooks.log = [log = hooks.log, &output](const QString &line) { log(output.inUserTerms(line)); };
+    }
     hooks.renderStep = [&](MclHandle job, const QString &, qint64 frame) {
         if (frameError)
             return;
@@ -85,22 +93,25 @@ void AlbumSession::run(const AlbumRequest &request)
         if (m_hooks.frameMade)
             m_hooks.frameMade();
     };
+    m_stopped = false;
     m_sequence = std::make_unique<ConversionSequence>(m_library, hooks);
     m_sequence->run(conversion);
     m_sequence.reset();
-    if (frameError) {
-        QFile::remove(request.videoOut);
+    // Leaving without commit() removes whatever the encoder left of an album that did not end.
+    if (frameError)
         std::rethrow_exception(frameError);
-    }
-    // The library has removed its partial output; the user is told why there is no album.
     if (m_library.MclGetError() != 0)
-        throw Failure(u"相册没有制作完成：%1"_s.arg(m_library.MclGetErrorStr()));
+        throw Failure(u"相册没有制作完成：%1"_s.arg(output.inUserTerms(m_library.MclGetErrorStr())));
+    if (!m_stopped)
+        output.commit();
 }
 
 void AlbumSession::stop()
 {
-    if (m_sequence)
+    if (m_sequence && m_sequence->isConverting()) {
+        m_stopped = true;
         m_sequence->stop();
+    }
 }
 
 bool AlbumSession::isConverting() const

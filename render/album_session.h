@@ -40,11 +40,14 @@ public:
     ~AlbumSession();
 
     // Runs the whole album and returns when the conversion has ended (finished or stopped).
+    // The album is written beside the chosen file and replaces it only once it is complete, so
+    // a stopped or failed album leaves an existing file as it was and nothing of its own; a
+    // picture sequence goes into a new folder, removed again when the album does not end.
     // Throws TemplateMarkerMissing for a movie that is not ours, and velumo::Failure when the
     // render cannot start, a frame cannot be made or the encoder fails (an output that cannot
-    // be written, a song that has gone); the partial output is removed.
+    // be written, a song that has gone).
     void run(const AlbumRequest &request);
-    // Ends a running conversion at the next frame.
+    // Ends a running conversion at the next frame; the album is then not made.
     void stop();
     bool isConverting() const;
 
@@ -58,6 +61,7 @@ private:
     MclLibrary &m_library;
     AlbumSessionHooks m_hooks;
     std::unique_ptr<ConversionSequence> m_sequence;
+    bool m_stopped = false;
     std::chrono::milliseconds m_handshakeWait;
 };
 

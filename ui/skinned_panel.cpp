@@ -114,6 +114,11 @@ void drawGlyph(QPainter &p, int index)
         p.drawEllipse(QPointF(10, 10), 5.5, 5.5);
         p.drawEllipse(QPointF(10, 10), 2, 2);
         break;
+    case 10: // a stack of pictures
+        p.drawRect(QRectF(6, 2, 12, 10));
+        p.drawPolyline(QPolygonF({QPointF(4, 5), QPointF(4, 14), QPointF(15, 14)}));
+        p.drawPolyline(QPolygonF({QPointF(2, 8), QPointF(2, 17), QPointF(12, 17)}));
+        break;
     case 9: // a film strip
         p.drawRect(QRectF(3, 3, 14, 14));
         p.drawLine(QPointF(6, 3), QPointF(6, 17));

@@ -7,13 +7,13 @@
 #include "app/cli/table_dump.h"
 #include "app/cli/terminal_progress.h"
 #include "app/project/project_model.h"
-#include "app/workspace/tree_removal.h"
 #include "assign/random_source.h"
 #include "players/audio/ffmpeg_media_player.h"
 #include "render/album_session.h"
 #include "render/output/output_kind.h"
 #include "render/conversion/render_scratch_files.h"
 #include "render/encoder/ffmpeg_mcl.h"
+#include "render/unseen_photos.h"
 #include "templates/template_catalogue.h"
 
 #include <QCoreApplication>
@@ -122,9 +122,13 @@ AlbumOutcome makeAlbum(const AlbumOptions &options, const ProgramFolder &install
         request.kind == OutputKind::PictureSequence ? QFileInfo(request.videoOut).absolutePath() : QString();
     if (!sequenceFolder.isEmpty() && QFileInfo::exists(sequenceFolder))
         return {kExitBadCommandLine, u"输入的文件名存在, 请更换保存的文件名！"_s, {}};
+    if (sequenceFolder.isEmpty() && QFileInfo::exists(request.videoOut) && !options.overwrite) {
+        return {kExitBadCommandLine,
+                u"“%1”已存在。要替换它，请加上 --overwrite。"_s.arg(QDir::toNativeSeparators(request.videoOut)),
+                {}};
+    }
 
     ProjectModel model;
-    bool folderMade = false;
     AlbumOutcome outcome;
     try {
         PrivateProgramFolder folder(installed);
@@ -138,19 +142,14 @@ AlbumOutcome makeAlbum(const AlbumOptions &options, const ProgramFolder &install
             throw Failure(u"没有添加相片文件！"_s);
 
         applyAlbumSettings(options, request, model);
-        if (!sequenceFolder.isEmpty()) {
-            if (!QDir().mkpath(sequenceFolder))
-                throw Failure(u"无法创建文件夹：%1"_s.arg(QDir::toNativeSeparators(sequenceFolder)));
-            folderMade = true;
-        }
+        if (const PhotoVisibility visibility = photoVisibility(program, model); visibility.unseen > 0)
+            reporting.notice(u"警告："_s + unseenPhotosText(visibility));
         bool stopped = false;
         render(program, model, request, reporting, stopped);
         if (stopped)
             throw Failure(u"相册制作已停止，没有生成相册。"_s);
         outcome = {kExitSuccess, {}, sequenceFolder.isEmpty() ? request.videoOut : sequenceFolder};
     } catch (const Failure &failure) {
-        if (folderMade)
-            removeTree(sequenceFolder);
         outcome = {kExitAlbumFailed, failure.message(), {}};
     }
 

@@ -15,7 +15,8 @@ namespace {
 
 struct Options
 {
-    QCommandLineOption output{u"output"_s, u"相册的名称（保存对话框中的文件名）。会加上输出类型的扩展名；序列图片时为要新建的文件夹。"_s, u"NAME"_s};
+    QCommandLineOption output{u"output"_s, u"相册的名称（保存对话框中的文件名）。没有输出类型的扩展名时会加上；序列图片时为要新建的文件夹。"_s, u"NAME"_s};
+    QCommandLineOption overwrite{u"overwrite"_s, u"相册文件已存在时替换它（相册制作完成后才替换）。序列图片的文件夹不能已存在。"_s};
     QCommandLineOption kind{u"kind"_s, u"输出类型：VCD、SVCD、DVD、AVI，或序列图片 JPG、BMP、TGA、PCX。默认 DVD。"_s, u"KIND"_s};
     QCommandLineOption size{u"size"_s, u"画面尺寸，须是该输出类型可选的尺寸之一。默认 1280x720。"_s, u"WxH"_s};
     QCommandLineOption standard{u"standard"_s, u"电视制式：PAL 或 NTSC。默认 PAL。"_s, u"PAL|NTSC"_s};
@@ -36,7 +37,7 @@ void describe(QCommandLineParser &parser, Options &options)
         "文件按扩展名区分：.jpg 相片、.mp3 音乐、.lrc 歌词，按给出的顺序添加。\n"
         "velumo-cli lrc FILE 按程序读取的方式列出 LRC 歌词的时间轴（时间标签和歌词，以制表符分隔）。"_s);
     parser.addHelpOption();
-    parser.addOptions({options.output, options.kind, options.size, options.standard, options.quality,
+    parser.addOptions({options.output, options.overwrite, options.kind, options.size, options.standard, options.quality,
                        options.length, options.loopMusic, options.loopPictures, options.cropLandscape,
                        options.cropPortrait, options.seed, options.dumpTables});
     parser.addPositionalArgument(u"FILE"_s, u"相片（.jpg）、音乐（.mp3）或 LRC 歌词（.lrc）。"_s, u"FILE..."_s);
@@ -109,6 +110,7 @@ ParsedCommandLine albumOptions(const QCommandLineParser &parser, const Options &
         album.portraitEnlarge = *enlarge;
     if (error)
         return *error;
+    album.overwrite = parser.isSet(options.overwrite);
     album.loopMusic = parser.isSet(options.loopMusic);
     album.loopPictures = parser.isSet(options.loopPictures);
     // The duration window unticks the picture loop whenever the photos set the length.

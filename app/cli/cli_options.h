@@ -29,6 +29,7 @@ struct AlbumOptions
     bool loopPictures = false;
     bool landscapeFullScreen = true;
     bool portraitEnlarge = true;
+    bool overwrite = false; // an existing album file may be replaced
     std::optional<std::uint32_t> seed;
     QString dumpFolder; // empty: no dump
 };

@@ -2,12 +2,14 @@
 
 #include "app/project/project_model.h"
 #include "app/windows/album_length_dialog.h"
+#include "app/windows/confirm_dialog.h"
 #include "app/windows/lyric_type_dialog.h"
 #include "app/windows/other_settings_dialog.h"
 #include "app/windows/output_size_dialog.h"
 #include "render/output/album_length.h"
 #include "render/output/album_preconditions.h"
 #include "render/output/output_kind.h"
+#include "render/unseen_photos.h"
 #include "ui/message_box.h"
 #include "ui/reported_command.h"
 
@@ -32,8 +34,8 @@ AlbumFileChooser albumFileDialog()
         dialog.setObjectName(u"SaveDialog_vcdsvcddvdavi"_s);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        // The extension is appended to the chosen name, so the name itself is never overwritten:
-        // asking about it would ask about the wrong file.
+        // The file written may not be the name chosen (the kind's extension is added), so the
+        // command asks about the real file itself.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.selectFile(QString());
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -44,9 +46,10 @@ AlbumFileChooser albumFileDialog()
     };
 }
 
-AlbumCommands::AlbumCommands(ProjectModel &model, const AlbumWindows &windows, AlbumFileChooser chooseFile,
-                             QWidget *dialogParent)
+AlbumCommands::AlbumCommands(ProjectModel &model, ProgramFolder program, const AlbumWindows &windows,
+                             AlbumFileChooser chooseFile, QWidget *dialogParent)
     : m_model(model)
+    , m_program(std::move(program))
     , m_windows(windows)
     , m_chooseFile(std::move(chooseFile))
     , m_dialogParent(dialogParent)
@@ -74,6 +77,10 @@ void AlbumCommands::makeAlbum(OutputKind kind)
 void AlbumCommands::runMakeAlbum(OutputKind kind)
 {
     requirePhotos(m_model.form1);
+    const PhotoVisibility visibility = photoVisibility(m_program, m_model);
+    if (visibility.unseen > 0
+        && !m_windows.question.ask(unseenPhotosText(visibility) + u"要继续制作吗？"_s, u"继续制作"_s))
+        return;
 
     OutputSizeDialog &sizeWindow = m_windows.Form39;
     sizeWindow.prepare(kind);
@@ -87,12 +94,17 @@ void AlbumCommands::runMakeAlbum(OutputKind kind)
     const QString name = m_chooseFile(m_dialogParent, saveFilter(kind, selection.pictureFormat()));
     if (name.isEmpty())
         return;
-    if (kind == OutputKind::PictureSequence)
-        createPictureFolder(name);
+    const AlbumRequest request = albumRequest(selection, name);
+    if (kind == OutputKind::PictureSequence) {
+        // The render makes the folder; one that exists is refused before anything else.
+        refuseExistingPictureFolder(QFileInfo(request.videoOut).absolutePath());
+    } else if (const std::optional<QString> question = replaceQuestion(request)) {
+        if (!m_windows.question.ask(*question, u"替换"_s))
+            return;
+    }
 
     // The kind is written only now, so a command that stopped earlier left it as it was.
     m_model.form1.Edit_VCDSVCDDVD_leixing.setText(outputKindToken(kind));
-    const AlbumRequest request = albumRequest(selection, name);
 
     if (asksLyricType(m_model.form1)) {
         m_windows.Form49.centreOnScreen();

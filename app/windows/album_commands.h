@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/workspace/program_folder.h"
 #include "render/album_request.h"
 #include "render/output/output_naming.h"
 
@@ -13,6 +14,7 @@ namespace velumo {
 
 struct ProjectModel;
 class AlbumLengthDialog;
+class ConfirmDialog;
 class LyricTypeDialog;
 class OtherSettingsDialog;
 class OutputSizeDialog;
@@ -37,6 +39,9 @@ struct AlbumWindows
     OutputSizeDialog &Form39;
     LyricTypeDialog &Form49;
     ui::MessageBox &Form8;
+    // The message box's look with two answers: replacing an existing album, photos that the
+    // music leaves out.
+    ConfirmDialog &question;
 };
 
 // The main window's commands about the album itself: its length, the other settings, and
@@ -44,8 +49,8 @@ struct AlbumWindows
 class AlbumCommands
 {
 public:
-    AlbumCommands(ProjectModel &model, const AlbumWindows &windows, AlbumFileChooser chooseFile,
-                  QWidget *dialogParent);
+    AlbumCommands(ProjectModel &model, ProgramFolder program, const AlbumWindows &windows,
+                  AlbumFileChooser chooseFile, QWidget *dialogParent);
 
     void setStartRender(StartRender startRender) { m_startRender = std::move(startRender); }
     void setFileChooser(AlbumFileChooser chooseFile) { m_chooseFile = std::move(chooseFile); }
@@ -54,19 +59,21 @@ public:
     void showAlbumLength();
     void showOtherSettings();
 
-    // VCD, SVCD, DVD, AVI: checks for photos, asks for the size and the file, asks for the
-    // lyric type when songs and karaoke scripts both exist, then starts the render. Whatever
-    // stops it is told in the message box; cancelling the size window or the save dialog
-    // changes nothing outside the size window.
+    // VCD, SVCD, DVD, AVI: checks for photos, says how many photos the music leaves out (when
+    // any) and lets the user stop there, asks for the size and the file, asks before an
+    // existing album is replaced, asks for the lyric type when songs and karaoke scripts both
+    // exist, then starts the render. Whatever stops it is told in the message box; cancelling
+    // a question, the size window or the save dialog changes nothing outside the size window.
     void makeAlbum(OutputKind kind);
-    // 生成序列图片: the same for a numbered picture sequence, written into a new folder. It is
-    // not on the main window's layout.
+    // 序列图: the same for a numbered picture sequence, written into a new folder; an existing
+    // folder is refused.
     void makePictureSequence() { makeAlbum(OutputKind::PictureSequence); }
 
 private:
     void runMakeAlbum(OutputKind kind);
 
     ProjectModel &m_model;
+    ProgramFolder m_program;
     AlbumWindows m_windows;
     AlbumFileChooser m_chooseFile;
     QWidget *m_dialogParent;

@@ -3,6 +3,7 @@
 #include "app/base/failure.h"
 #include "app/windows/album_commands.h"
 #include "app/windows/binding_commands.h"
+#include "app/windows/confirm_dialog.h"
 #include "app/windows/exit_dialog.h"
 #include "app/windows/lyric_commands.h"
 #include "app/windows/main_commands.h"
@@ -166,7 +167,8 @@ void Application::connectCommands()
         {MainCommand::MakeVcd, OutputKind::Vcd},
         {MainCommand::MakeSvcd, OutputKind::Svcd},
         {MainCommand::MakeDvd, OutputKind::Dvd},
-        {MainCommand::MakeAvi, OutputKind::Avi}};
+        {MainCommand::MakeAvi, OutputKind::Avi},
+        {MainCommand::MakePictureSequence, OutputKind::PictureSequence}};
     for (const auto &[command, kind] : makeCommands)
         main->setCommand(command, [this, kind = kind] { m_album->makeAlbum(kind); });
 }
@@ -174,13 +176,18 @@ void Application::connectCommands()
 void Application::createMediaCommands()
 {
     m_mediaPlayer = std::make_unique<FfmpegMediaPlayer>();
-    const ChooseMediaFiles chooseFiles = fileDialogChooser(m_mainWindow.get());
-    m_music = std::make_unique<MusicCommands>(m_model, m_setup.program, *m_mediaPlayer, m_windows, chooseFiles);
-    m_lyrics = std::make_unique<LyricCommands>(m_model, m_setup.program, m_windows, chooseFiles);
+    m_music = std::make_unique<MusicCommands>(m_model, m_setup.program, *m_mediaPlayer, m_windows,
+                                              fileDialogChooser(m_mainWindow.get(), u"添加音乐"_s));
+    m_lyrics = std::make_unique<LyricCommands>(m_model, m_setup.program, m_windows,
+                                               fileDialogChooser(m_mainWindow.get(), u"添加歌词"_s));
     m_binding = std::make_unique<BindingCommands>(m_model, m_windows);
 
+    // Owned by the main window, as the numbered windows are.
+    auto *question = new ConfirmDialog(u"Form8_xunwen"_s, u"提示信息"_s, u"确定"_s, m_skin, m_mainWindow.get());
     m_album = std::make_unique<AlbumCommands>(
-        m_model, AlbumWindows{*m_windows.Form2, *m_windows.Form17, *m_windows.Form39, *m_windows.Form49, *m_windows.Form8},
+        m_model, m_setup.program,
+        AlbumWindows{*m_windows.Form2, *m_windows.Form17, *m_windows.Form39, *m_windows.Form49, *m_windows.Form8,
+                     *question},
         albumFileDialog(), m_mainWindow.get());
     m_album->setStartRender([this](const AlbumRequest &request) {
         RenderWindow &render = *m_windows.frmMain;

@@ -50,4 +50,12 @@ QString ConfirmDialog::message() const
     return m_message->text();
 }
 
+bool ConfirmDialog::ask(const QString &question, const QString &confirmText)
+{
+    setMessage(question);
+    m_confirm->setText(confirmText);
+    centreOnScreen();
+    return exec() == QDialog::Accepted;
+}
+
 } // namespace velumo

@@ -8,7 +8,8 @@ class QPushButton;
 namespace velumo {
 
 // A question with two answers: the delete confirmations Form12 and Form13 ("确定删除" /
-// "取消") and the binding confirmation Form14 ("确定" / "取消", its caption set per question).
+// "取消"), the binding confirmation Form14 ("确定" / "取消", its caption set per question) and
+// the make-album questions in the message box's look ("替换" or "继续制作" / "取消").
 // exec() returns Accepted for the first answer; the close mark counts as "取消".
 class ConfirmDialog : public ui::SkinnedDialog
 {
@@ -20,6 +21,10 @@ public:
 
     void setMessage(const QString &text);
     QString message() const;
+
+    // Asks `question` with `confirmText` on the first button, centred on the screen; true for
+    // the first answer.
+    bool ask(const QString &question, const QString &confirmText);
 
     QPushButton *confirmButton() const { return m_confirm; }
     QPushButton *cancelButton() const { return m_cancel; }

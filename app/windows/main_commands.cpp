@@ -27,6 +27,8 @@ QString commandCaption(MainCommand command)
         return u"DVD"_s;
     case MainCommand::MakeAvi:
         return u"AVI"_s;
+    case MainCommand::MakePictureSequence:
+        return u"序列图"_s;
     case MainCommand::DeletePhoto:
         return u"删除相片"_s;
     case MainCommand::DeleteAllPhotos:

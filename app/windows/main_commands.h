@@ -20,6 +20,7 @@ enum class MainCommand {
     MakeSvcd,      // SVCD
     MakeDvd,       // DVD
     MakeAvi,       // AVI
+    MakePictureSequence, // 序列图
 
     // Photos: count panel buttons and context menu.
     DeletePhoto,     // item: 删除

@@ -38,7 +38,7 @@ constexpr int kIconPictureSize = ui::kTitleBarHeight - 10;
 constexpr MainCommand kColumnCommands[kCommandCount] = {
     MainCommand::AddPhotos,     MainCommand::AddMusic, MainCommand::AddLyrics, MainCommand::AlbumLength,
     MainCommand::TextEffects,   MainCommand::OtherSettings, MainCommand::MakeVcd, MainCommand::MakeSvcd,
-    MainCommand::MakeDvd,       MainCommand::MakeAvi};
+    MainCommand::MakeDvd,       MainCommand::MakeAvi,  MainCommand::MakePictureSequence};
 
 const QString kColumnHints[kCommandCount] = {
     u"支持多个相片文件一起添加使用"_s,
@@ -51,6 +51,7 @@ const QString kColumnHints[kCommandCount] = {
     u"画面效果最高达到1280*720"_s,
     u"画面效果最高达到1920*1080"_s,
     u"画面效果最高达到1920*1080"_s,
+    u"生成 JPG、BMP、TGA 或 PCX 序列图片,画面效果最高达到1920*1080"_s,
 };
 
 const QString kAreaHints[3] = {u"显示相片文件的缩略图区域"_s, u"显示音乐文件的缩略图区域"_s,

@@ -10,11 +10,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
 
-ChooseMediaFiles fileDialogChooser(QWidget *parent)
+ChooseMediaFiles fileDialogChooser(QWidget *parent, const QString &title)
 {
     QPointer<QWidget> owner(parent);
-    return [owner](const QString &filter, const QString &preset) {
-        QFileDialog dialog(owner, QString(), preset.isEmpty() ? QString() : QFileInfo(preset).path(), filter);
+    return [owner, title](const QString &filter, const QString &preset) {
+        QFileDialog dialog(owner, title, preset.isEmpty() ? QString() : QFileInfo(preset).path(), filter);
         dialog.setFileMode(QFileDialog::ExistingFiles);
         if (!preset.isEmpty())
             dialog.selectFile(preset);

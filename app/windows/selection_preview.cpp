@@ -1,6 +1,7 @@
 #include "app/windows/selection_preview.h"
 
 #include "app/panels/preview_fit.h"
+#include "media/photo/photo_file.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -27,15 +28,16 @@ void SelectionPreview::resizeEvent(QResizeEvent *event)
 
 void SelectionPreview::showPhoto(const QString &file, QSize size, bool landscape, const QString &thumbnail)
 {
-    const QSize fitted = fitPreview(size, landscape, kPictureBox);
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    if (fitted.isValid())
-        reader.setScaledSize(fitted);
-    QImage photo = reader.read();
-    if (photo.isNull()) {
-        QImageReader fallback(thumbnail);
-        photo = fallback.read();
+    QImage photo;
+    QSize fitted;
+    try {
+        // Sized from the photo as it is seen: a photo stored sideways keeps its shape.
+        const PhotoFile opened = PhotoFile::open(file);
+        fitted = fitPreview(opened.displayedSize(), landscape, kPictureBox);
+        photo = opened.render(fitted);
+    } catch (const PhotoUnusable &) {
+        fitted = fitPreview(size, landscape, kPictureBox);
+        photo = QImageReader(thumbnail).read();
     }
     showFitted(photo, fitted);
 }

@@ -16,9 +16,9 @@ public:
 
     explicit SelectionPreview(QWidget *parent);
 
-    // A photo rendered from its file at the size fitting the box; `size` is the photo's
-    // displayed size. A photo that cannot be read any more (moved, deleted) is shown by its
-    // thumbnail instead.
+    // A photo rendered from its file, its stored orientation applied, at the size fitting the
+    // box. A photo that cannot be read any more (moved, deleted) is shown by its thumbnail
+    // instead, fitted by `size`, the displayed size the photo table keeps.
     void showPhoto(const QString &file, QSize size, bool landscape, const QString &thumbnail);
     // A name card, fitted as a square picture.
     void showCard(const QString &file);

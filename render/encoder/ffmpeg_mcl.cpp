@@ -223,8 +223,12 @@ void FfmpegMcl::MclConvert(MclHandle h)
 
 void FfmpegMcl::MclAbort(MclHandle h)
 {
-    if (ConversionJob *j = job(h))
-        j->abortRequested = true;
+    // Called from any thread: the flag is set while the map still owns the job, so MclFree on
+    // the converting thread cannot delete it in between. A freed handle is ignored.
+    std::lock_guard lock(m_mutex);
+    const auto found = m_jobs.find(h);
+    if (found != m_jobs.end())
+        found->second->abortRequested = true;
 }
 
 int FfmpegMcl::MclGetError()

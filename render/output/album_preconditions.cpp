@@ -21,12 +21,29 @@ bool asksLyricType(const Form1State &form1)
     return form1.ListView_daoru_yinyue.rowCount() > 0 && form1.suiListView_ksc.rowCount() > 0;
 }
 
-void createPictureFolder(const QString &folder)
+void refuseExistingPictureFolder(const QString &folder)
 {
     if (QFileInfo(folder).isDir())
         throw Failure(u"输入的文件名存在, 请更换保存的文件名！"_s);
+}
+
+QStringList createPictureFolder(const QString &folder)
+{
+    refuseExistingPictureFolder(folder);
+    QStringList missing;
+    for (QFileInfo at(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())); !at.exists() && !at.isRoot();
+         at = QFileInfo(at.absolutePath()))
+        missing.append(at.absoluteFilePath());
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
         throw Failure(u"无法创建保存序列图片的文件夹：%1\n请更换保存的位置或文件名！"_s.arg(QDir::toNativeSeparators(folder)));
+    return missing;
+}
+
+std::optional<QString> replaceQuestion(const AlbumRequest &request)
+{
+    if (request.kind == OutputKind::PictureSequence || !QFileInfo::exists(request.videoOut))
+        return std::nullopt;
+    return u"“%1”已存在，要替换它吗？"_s.arg(QFileInfo(request.videoOut).fileName());
 }
 
 } // namespace velumo

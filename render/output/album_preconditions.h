@@ -1,6 +1,11 @@
 #pragma once
 
+#include "render/album_request.h"
+
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace velumo {
 
@@ -16,9 +21,17 @@ void requirePhotos(const Form1State &form1);
 // only then do LRC lyrics and karaoke compete for the picture.
 bool asksLyricType(const Form1State &form1);
 
-// Makes the folder a picture sequence is written into, with any missing parents. A folder
-// that exists already is refused, so no earlier sequence is mixed with the new one; a folder
-// that cannot be made (a file of that name, no permission) is reported instead of waited for.
-void createPictureFolder(const QString &folder);
+// "输入的文件名存在, 请更换保存的文件名！" when the folder a picture sequence would go into
+// exists already: no earlier sequence is ever mixed with the new one.
+void refuseExistingPictureFolder(const QString &folder);
+
+// Makes the folder a picture sequence is written into, with any missing parents, refusing one
+// that exists. A folder that cannot be made (a file of that name, no permission) is reported
+// instead of waited for. Returns the folders it made, the deepest first.
+QStringList createPictureFolder(const QString &folder);
+
+// "“album.mpg”已存在，要替换它吗？" when the album's file exists already; nothing otherwise
+// (a picture sequence never replaces anything).
+std::optional<QString> replaceQuestion(const AlbumRequest &request);
 
 } // namespace velumo

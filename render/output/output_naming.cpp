@@ -54,9 +54,10 @@ AlbumRequest albumRequest(const OutputSizeSelection &selection, const QString &c
         request.videoOut = name + u"/01."_s + selection.pictureFormat();
         request.shownName = QFileInfo(name).fileName();
     } else {
-        request.videoOut = name + (selection.kind() == OutputKind::Avi ? u".avi"_s : u".mpg"_s);
-        // The file's name without the four characters of the extension just appended.
-        request.shownName = QFileInfo(request.videoOut).fileName().chopped(4);
+        const QString extension = selection.kind() == OutputKind::Avi ? u".avi"_s : u".mpg"_s;
+        // A name typed with the kind's extension (in any case) already names the file.
+        request.videoOut = name.endsWith(extension, Qt::CaseInsensitive) ? name : name + extension;
+        request.shownName = QFileInfo(request.videoOut).fileName().chopped(extension.size());
     }
     request.audioOut = request.videoOut;
     return request;

@@ -21,9 +21,9 @@ struct SaveFilter
 SaveFilter saveFilter(OutputKind kind, const QString &pictureFormat);
 
 // The album the render window makes from the chosen size and the name chosen in the save
-// dialog. The extension is appended whatever the user typed, so "album.mpg" becomes
-// "album.mpg.mpg": the dialog's name is a name, never the file itself. For a picture sequence
-// the name is the folder and the first picture is "01." + format inside it.
+// dialog. The kind's extension is appended unless the name ends with it already, so "album"
+// and "album.mpg" both give album.mpg; the shown name is the file's name without it. For a
+// picture sequence the name is the folder and the first picture is "01." + format inside it.
 AlbumRequest albumRequest(const OutputSizeSelection &selection, const QString &chosenName);
 
 } // namespace velumo

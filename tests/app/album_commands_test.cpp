@@ -10,11 +10,14 @@
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_tree.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -137,4 +140,81 @@ TEST_F(AlbumButtonsTest, MakeAlbumButtonsCheckForPhotosAndEndAtTheRenderHook)
     EXPECT_EQ(QSize(requests[0].width, requests[0].height), QSize(320, 176));
     EXPECT_EQ(app->model().form1.Edit_VCDSVCDDVD_leixing.text(), u"VCD"_s);
     EXPECT_EQ(app->model().form39.Edit_chicun_width.text(), u"320"_s);
+}
+
+TEST_F(AlbumButtonsTest, PictureSequenceButtonSitsBelowAviAndRunsToTheRender)
+{
+    ASSERT_TRUE(started);
+    auto *avi = app->windows().Form1->findChild<QPushButton *>(u"suiButton10"_s);
+    auto *sequence = app->windows().Form1->findChild<QPushButton *>(u"suiButton11"_s);
+    ASSERT_NE(avi, nullptr);
+    ASSERT_NE(sequence, nullptr);
+    EXPECT_EQ(avi->text(), u"AVI"_s);
+    EXPECT_EQ(sequence->text(), u"序列图"_s);
+    EXPECT_TRUE(sequence->isVisible());
+    EXPECT_EQ(sequence->geometry(), avi->geometry().translated(0, avi->height() + 1)) << "right under AVI";
+    const QWidget *preview = app->windows().Form1->findChild<QWidget *>(u"suiPanel_xuanzhong_xiangpian_yulan"_s);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_GT(preview->y(), sequence->geometry().bottom()) << "the preview box stays below the column";
+
+    appendRow(app->model().form1.ListView_daoruxiangpian);
+    QString folder = output.abs(u"序列"_s);
+    QStringList filters;
+    app->album().setFileChooser([&](QWidget *, const SaveFilter &filter) {
+        filters.append(filter.dialogFilter());
+        return folder;
+    });
+    std::vector<AlbumRequest> requests;
+    app->album().setStartRender([&](const AlbumRequest &request) { requests.push_back(request); });
+    QSize sizeWindow;
+    bool formatsShown = false;
+    whenShown(app->windows().Form39, [&] {
+        sizeWindow = app->windows().Form39->size();
+        formatsShown = app->windows().Form39->formatBox()->isVisible();
+        app->windows().Form39->formatBox()->setCurrentIndex(1); // BMP
+        app->windows().Form39->startButton()->click();
+    });
+    clickMain(u"suiButton11"_s);
+    EXPECT_EQ(sizeWindow.width(), 730);
+    EXPECT_TRUE(formatsShown);
+    EXPECT_EQ(filters, QStringList{u"生成 BMP 序列图片 (*.BMP)"_s});
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].kind, OutputKind::PictureSequence);
+    EXPECT_EQ(requests[0].videoOut, output.abs(u"序列/01.BMP"_s));
+    EXPECT_EQ(app->model().form1.Edit_VCDSVCDDVD_leixing.text(), u"XLTP"_s);
+
+    // A folder that exists already is refused with the program's message.
+    output.writeFile(u"旧的/01.JPG"_s);
+    folder = output.abs(u"旧的"_s);
+    whenShown(app->windows().Form39, [this] { app->windows().Form39->startButton()->click(); });
+    QString told;
+    answerNextMessageBox(&told);
+    clickMain(u"suiButton11"_s);
+    EXPECT_EQ(told, u"输入的文件名存在, 请更换保存的文件名！"_s);
+    EXPECT_EQ(requests.size(), 1u);
+}
+
+TEST_F(AlbumButtonsTest, TheMusicAndLyricFileDialogsAreTitledInChinese)
+{
+    ASSERT_TRUE(started);
+    for (const auto &[button, title] : {std::pair(u"suiButton2"_s, u"添加音乐"_s), std::pair(u"suiButton3"_s, u"添加歌词"_s)}) {
+        SCOPED_TRACE(title.toStdString());
+        QString shownTitle;
+        auto *poll = new QTimer;
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, [poll, &shownTitle] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (auto *dialog = qobject_cast<QFileDialog *>(w); dialog != nullptr && dialog->isVisible()) {
+                    shownTitle = dialog->windowTitle();
+                    poll->deleteLater();
+                    poll->stop();
+                    dialog->reject();
+                    return;
+                }
+            }
+        });
+        poll->start();
+        clickMain(button);
+        EXPECT_EQ(shownTitle, title);
+    }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/windows/confirm_dialog.h"
 #include "ui/message_box.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -40,6 +42,29 @@ inline void answerNextMessageBox(QString *told)
                 poll->stop();
                 poll->deleteLater();
                 box->accept();
+                return;
+            }
+        }
+    });
+    poll->start();
+}
+
+// Answers the next two-button question that becomes visible: `answer` sees it and returns true
+// for its first button, false for "取消".
+inline void answerNextQuestion(std::function<bool(ConfirmDialog &)> answer)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer = std::move(answer)] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *question = qobject_cast<ConfirmDialog *>(w);
+            if (question != nullptr && question->isVisible()) {
+                poll->stop();
+                poll->deleteLater();
+                if (answer(*question))
+                    question->confirmButton()->click();
+                else
+                    question->cancelButton()->click();
                 return;
             }
         }

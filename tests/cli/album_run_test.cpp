@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <gtest/gtest.h>
@@ -150,6 +151,48 @@ TEST_F(AlbumRunTest, UnwritableOutputEndsWithAMessageAndNoAlbum)
     EXPECT_FALSE(result.out.contains(u"相册已制作完成"_s));
     EXPECT_TRUE(QDir(cli.abs(u"out"_s)).isEmpty());
     EXPECT_TRUE(tempFolderEmpty());
+}
+
+TEST_F(AlbumRunTest, AnExistingAlbumIsReplacedOnlyWithOverwrite)
+{
+    cli.tree().writeFile(u"out/相册.mpg"_s, "last week's album");
+    const QString album = cli.abs(u"out/相册.mpg"_s);
+    const QStringList common = QStringList{u"--size"_s, u"320x176"_s} + photos();
+
+    // Typed with its extension, the name is the existing file, not "相册.mpg.mpg".
+    const CliResult refused = cli.run(QStringList{u"--output"_s, album} + common);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains(u"“%1”已存在"_s.arg(QDir::toNativeSeparators(album)))) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(u"--overwrite"_s)) << refused.err.toStdString();
+    QFile kept(album);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "last week's album");
+    kept.close();
+
+    const CliResult replaced = cli.run(QStringList{u"--output"_s, cli.abs(u"out/相册"_s), u"--overwrite"_s} + common);
+    ASSERT_EQ(replaced.exitCode, 0) << replaced.err.toStdString();
+    const ProbedStream *video = probeMedia(album).first(u"video"_s);
+    ASSERT_NE(video, nullptr);
+    EXPECT_GT(video->frames, 100);
+    EXPECT_EQ(QDir(cli.abs(u"out"_s)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{u"相册.mpg"_s});
+    EXPECT_TRUE(tempFolderEmpty());
+}
+
+TEST_F(AlbumRunTest, PhotosTheMusicLeavesOutAreAWarningAndTheAlbumIsMade)
+{
+    // One second of music: the first template outlasts it.
+    makeTone(cli.abs(u"in/短.mp3"_s), 1, 44100, 2);
+    const CliResult result = cli.run(QStringList{u"--size"_s, u"320x176"_s, u"--length"_s, u"music"_s, u"--output"_s,
+                                                 cli.abs(u"out/短"_s)}
+                                     + photos() + QStringList{cli.abs(u"in/短.mp3"_s)});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    static const QRegularExpression warning(u"警告：音乐只够显示前 (\\d+) 张相片，还有 (\\d+) 张相片不会出现在相册中。"_s);
+    const QRegularExpressionMatch said = warning.match(result.err);
+    ASSERT_TRUE(said.hasMatch()) << result.err.toStdString();
+    EXPECT_GE(said.captured(2).toInt(), 1);
+    EXPECT_EQ(said.captured(1).toInt() + said.captured(2).toInt(), 3) << "three usable photos";
+    EXPECT_TRUE(QFile::exists(cli.abs(u"out/短.mpg"_s)));
 }
 
 TEST_F(AlbumRunTest, NoUsablePhotoEndsWithTheProgramsMessage)

@@ -31,7 +31,7 @@ TEST_F(CommandLineTest, HelpNamesTheOptionsAndTheLyricCommand)
 {
     const CliResult result = cli.run({u"--help"_s});
     EXPECT_EQ(result.exitCode, 0);
-    for (const QString &word : {u"--output"_s, u"--kind"_s, u"--size"_s, u"--standard"_s, u"--quality"_s,
+    for (const QString &word : {u"--output"_s, u"--overwrite"_s, u"--kind"_s, u"--size"_s, u"--standard"_s, u"--quality"_s,
                                 u"--length"_s, u"--loop-music"_s, u"--loop-pictures"_s, u"--crop-landscape"_s,
                                 u"--crop-portrait"_s, u"--seed"_s, u"--dump-tables"_s, u"velumo-cli lrc FILE"_s})
         EXPECT_TRUE(result.out.contains(word)) << word.toStdString();

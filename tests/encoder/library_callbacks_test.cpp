@@ -6,7 +6,11 @@
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_tree.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+
+#include <atomic>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +142,49 @@ TEST_F(LibraryCallbacks, AnAbortBeforeTheConversionConvertsNothing)
     const QString output = tree.abs(u"e.mpg"_s);
     RecordedJob job(library, {frame(0)}, {}, output);
     library.MclAbort(job.job());
+    library.MclConvert(job.job());
+    EXPECT_TRUE(job.events.isEmpty());
+    EXPECT_FALSE(QFile::exists(output));
+}
+
+// The render window's stop may come from another thread while the converting thread frees the
+// job; an abort of a job being freed or already freed must touch nothing (run under ASan).
+TEST(LibraryAbort, AnAbortFromAnotherThreadRacingTheJobsFreeIsHarmless)
+{
+    FfmpegMcl library;
+    std::atomic<MclHandle> current = 0;
+    std::atomic<bool> done = false;
+    std::atomic<int> aborts = 0;
+    std::thread stopper([&] {
+        while (!done) {
+            library.MclAbort(current.load());
+            ++aborts;
+        }
+    });
+    while (aborts == 0)
+        std::this_thread::yield();
+    // Jobs come and go until a million aborts have met them (or time is up on a busy machine):
+    // enough for ThreadSanitizer to see an abort that touches a job after its free.
+    const int abortsBefore = aborts;
+    QElapsedTimer clock;
+    clock.start();
+    while (aborts - abortsBefore < 1000000 && clock.elapsed() < 5000) {
+        const MclHandle job = library.MclCreate();
+        current = job;
+        library.MclFree(job);
+    }
+    const int abortsAfter = aborts;
+    done = true;
+    stopper.join();
+    EXPECT_GT(abortsAfter, abortsBefore) << "the two threads never overlapped";
+
+    // A live job still hears the abort: it converts nothing.
+    TempTree tree;
+    const QString output = tree.abs(u"live.mpg"_s);
+    const QString name = tree.abs(u"f.bmp"_s);
+    ASSERT_TRUE(albumFrame(0, QSize(64, 48)).save(name));
+    RecordedJob job(library, {name}, {}, output);
+    std::thread([&] { library.MclAbort(job.job()); }).join();
     library.MclConvert(job.job());
     EXPECT_TRUE(job.events.isEmpty());
     EXPECT_FALSE(QFile::exists(output));

@@ -96,6 +96,30 @@ TEST(AlbumPreconditionsTest, PictureFolderThatCannotBeMadeIsReportedByName)
     EXPECT_EQ(file.readAll(), "a file, not a folder");
 }
 
+TEST(AlbumPreconditionsTest, ReplacingAnExistingAlbumIsAskedByItsFileName)
+{
+    TempTree tree;
+    tree.writeFile(u"album.mpg"_s, "an earlier album");
+    tree.makeFolder(u"frames"_s);
+    AlbumRequest request;
+    request.kind = OutputKind::Dvd;
+    request.videoOut = request.audioOut = tree.abs(u"album.mpg"_s);
+    EXPECT_EQ(replaceQuestion(request), u"“album.mpg”已存在，要替换它吗？"_s);
+
+    request.videoOut = request.audioOut = tree.abs(u"new.mpg"_s);
+    EXPECT_EQ(replaceQuestion(request), std::nullopt);
+
+    // A sequence's folder is refused, never replaced.
+    request.kind = OutputKind::PictureSequence;
+    request.videoOut = request.audioOut = tree.abs(u"frames/01.JPG"_s);
+    EXPECT_EQ(replaceQuestion(request), std::nullopt);
+    EXPECT_EQ(failureOf([&] { refuseExistingPictureFolder(tree.abs(u"frames"_s)); }),
+              u"输入的文件名存在, 请更换保存的文件名！"_s);
+    EXPECT_TRUE(tree.isEmptyFolder(u"frames"_s));
+    EXPECT_EQ(failureOf([&] { refuseExistingPictureFolder(tree.abs(u"other"_s)); }), QString());
+    EXPECT_FALSE(tree.exists(u"other"_s)) << "the check makes nothing";
+}
+
 TEST(SettingTokensTest, StandardAndQualityWriteTheirTokensAndReadBack)
 {
     ProjectModel model;

@@ -137,8 +137,13 @@ TEST(OutputNamingTest, EveryKindGetsItsFilterOutputPathAndShownName)
     } cases[] = {
         {OutputKind::Vcd, 0, u"/home/u/视频/海边"_s, u"VCD 格式相册 (*.mpg)"_s, u"/home/u/视频/海边.mpg"_s, u"海边"_s},
         {OutputKind::Svcd, 0, u"/a/album"_s, u"SVCD 格式相册 (*.mpg)"_s, u"/a/album.mpg"_s, u"album"_s},
-        // The extension is appended whatever was typed.
-        {OutputKind::Dvd, 0, u"/a/album.mpg"_s, u"DVD 格式相册 (*.mpg)"_s, u"/a/album.mpg.mpg"_s, u"album.mpg"_s},
+        // A name typed with the kind's extension keeps it once, in the case it was typed.
+        {OutputKind::Dvd, 0, u"/a/album.mpg"_s, u"DVD 格式相册 (*.mpg)"_s, u"/a/album.mpg"_s, u"album"_s},
+        {OutputKind::Vcd, 0, u"/a/旅行.MPG"_s, u"VCD 格式相册 (*.mpg)"_s, u"/a/旅行.MPG"_s, u"旅行"_s},
+        {OutputKind::Avi, 0, u"/a/clip.avi"_s, u"AVI 格式相册 (*.avi)"_s, u"/a/clip.avi"_s, u"clip"_s},
+        // Another kind's extension is part of the name.
+        {OutputKind::Avi, 0, u"/a/album.mpg"_s, u"AVI 格式相册 (*.avi)"_s, u"/a/album.mpg.avi"_s, u"album.mpg"_s},
+        {OutputKind::Dvd, 0, u"/a/v1.5"_s, u"DVD 格式相册 (*.mpg)"_s, u"/a/v1.5.mpg"_s, u"v1.5"_s},
         {OutputKind::Avi, 0, u"/a/b c/假期 2024"_s, u"AVI 格式相册 (*.avi)"_s, u"/a/b c/假期 2024.avi"_s,
          u"假期 2024"_s},
         {OutputKind::PictureSequence, 0, u"/a/frames"_s, u"生成 JPG 序列图片 (*.JPG)"_s, u"/a/frames/01.JPG"_s,

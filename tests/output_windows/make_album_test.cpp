@@ -1,5 +1,6 @@
 // The make-album commands from the click to the render request, headless: the checks, the
 // size window, the save dialog, the lyric type question, and what reaches the render window.
+#include "app/project/photo_columns.h"
 #include "app/project/project_model.h"
 #include "app/windows/album_commands.h"
 #include "app/windows/album_length_dialog.h"
@@ -13,6 +14,8 @@
 #include "ui/message_box.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,7 +69,8 @@ class MakeAlbumTest : public ::testing::Test
 {
 protected:
     MakeAlbumTest()
-        : commands(model, {form2, form17, form39, form49, form8}, [this](QWidget *, const SaveFilter &filter) {
+        : commands(model, ProgramFolder(tree.path()), {form2, form17, form39, form49, form8, question},
+                   [this](QWidget *, const SaveFilter &filter) {
             filters.append(filter.dialogFilter());
             events.append(u"save dialog"_s);
             return chosenName;
@@ -113,6 +117,7 @@ protected:
     OutputSizeDialog form39{model, skin};
     LyricTypeDialog form49{model.form49, skin};
     ui::MessageBox form8{skin};
+    ConfirmDialog question{u"Form8_xunwen"_s, u"提示信息"_s, u"确定"_s, skin};
     QString chosenName;
     QStringList filters;
     QStringList events;
@@ -154,7 +159,7 @@ TEST_F(MakeAlbumTest, EveryVideoKindReachesTheRenderWithItsNameAndSize)
     } cases[] = {
         {OutputKind::Vcd, 2, u"vcd相册"_s, u"VCD 格式相册 (*.mpg)"_s, u"vcd相册.mpg"_s, u"vcd相册"_s, 640, 368},
         {OutputKind::Svcd, 4, u"假期 2024"_s, u"SVCD 格式相册 (*.mpg)"_s, u"假期 2024.mpg"_s, u"假期 2024"_s, 1280, 720},
-        {OutputKind::Dvd, 7, u"album.mpg"_s, u"DVD 格式相册 (*.mpg)"_s, u"album.mpg.mpg"_s, u"album.mpg"_s, 1920, 1080},
+        {OutputKind::Dvd, 7, u"album.mpg"_s, u"DVD 格式相册 (*.mpg)"_s, u"album.mpg"_s, u"album"_s, 1920, 1080},
         {OutputKind::Avi, 5, u"clip"_s, u"AVI 格式相册 (*.avi)"_s, u"clip.avi"_s, u"clip"_s, 1440, 816},
     };
     for (const auto &c : cases) {
@@ -224,7 +229,7 @@ TEST_F(MakeAlbumTest, CancellingTheSizeWindowOrTheSaveDialogChangesNothingElse)
     EXPECT_TRUE(tree.isEmptyFolder(QString()));
 }
 
-TEST_F(MakeAlbumTest, PictureSequenceMakesItsFolderAndNamesTheFirstPicture)
+TEST_F(MakeAlbumTest, PictureSequenceNamesTheFirstPictureOfAFolderTheRenderMakes)
 {
     appendRows(model.form1.ListView_daoruxiangpian, 1);
     chosenName = tree.abs(u"输出/序列 一"_s);
@@ -233,7 +238,7 @@ TEST_F(MakeAlbumTest, PictureSequenceMakesItsFolderAndNamesTheFirstPicture)
     commands.makeAlbum(OutputKind::PictureSequence);
 
     EXPECT_EQ(filters, QStringList{u"生成 TGA 序列图片 (*.TGA)"_s});
-    EXPECT_TRUE(tree.isEmptyFolder(u"输出/序列 一"_s));
+    EXPECT_FALSE(tree.exists(u"输出"_s)) << "a render that never starts leaves no folder behind";
     ASSERT_EQ(requests.size(), 1u);
     const AlbumRequest &request = requests.front();
     EXPECT_EQ(request.kind, OutputKind::PictureSequence);
@@ -245,32 +250,98 @@ TEST_F(MakeAlbumTest, PictureSequenceMakesItsFolderAndNamesTheFirstPicture)
     EXPECT_EQ(model.form1.Edit_VCDSVCDDVD_leixing.text(), u"XLTP"_s);
 }
 
-TEST_F(MakeAlbumTest, PictureSequenceRefusesAnExistingFolderOrOneThatCannotBeMade)
+TEST_F(MakeAlbumTest, PictureSequenceRefusesAnExistingFolder)
 {
     appendRows(model.form1.ListView_daoruxiangpian, 1);
     tree.writeFile(u"old/01.JPG"_s, "earlier");
-    tree.writeFile(u"file"_s, "a file");
-    const struct
-    {
-        QString name;
-        QString message;
-    } cases[] = {
-        {u"old"_s, u"输入的文件名存在, 请更换保存的文件名！"_s},
-        {u"file/below"_s, u"无法创建保存序列图片的文件夹："_s},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name.toStdString());
-        chosenName = tree.abs(c.name);
-        answerSizeWindow(4);
-        QString told;
-        answerNextMessageBox(&told);
-        commands.makeAlbum(OutputKind::PictureSequence);
-        EXPECT_TRUE(told.startsWith(c.message)) << told.toStdString();
-    }
+    chosenName = tree.abs(u"old"_s);
+    answerSizeWindow(4);
+    QString told;
+    answerNextMessageBox(&told);
+    commands.makeAlbum(OutputKind::PictureSequence);
+    EXPECT_EQ(told, u"输入的文件名存在, 请更换保存的文件名！"_s);
     EXPECT_TRUE(requests.empty());
     EXPECT_EQ(model.form1.Edit_VCDSVCDDVD_leixing.text(), u"DVD"_s);
-    EXPECT_EQ(tree.isFolder(u"old"_s), true);
-    EXPECT_TRUE(tree.exists(u"old/01.JPG"_s));
+    EXPECT_EQ(QDir(tree.abs(u"old"_s)).entryList(QDir::Files), QStringList{u"01.JPG"_s});
+}
+
+TEST_F(MakeAlbumTest, AnExistingAlbumIsReplacedOnlyWhenTheUserSaysSo)
+{
+    appendRows(model.form1.ListView_daoruxiangpian, 1);
+    tree.writeFile(u"album.mpg"_s, "last week's album");
+    for (const QString &typed : {u"album"_s, u"album.mpg"_s}) {
+        for (const bool replace : {false, true}) {
+            SCOPED_TRACE(QString(typed + (replace ? u", replaced"_s : u", kept"_s)).toStdString());
+            events.clear();
+            requests.clear();
+            chosenName = tree.abs(typed);
+            answerSizeWindow(4);
+            test::answerNextQuestion([&](ConfirmDialog &asked) {
+                events.append(asked.message() + u" / "_s + asked.confirmButton()->text() + u" / "_s
+                              + asked.cancelButton()->text());
+                return replace;
+            });
+            commands.makeAlbum(OutputKind::Svcd);
+
+            QStringList expected{u"size window"_s, u"save dialog"_s,
+                                 u"“album.mpg”已存在，要替换它吗？ / 替换 / 取消"_s};
+            if (replace)
+                expected.append(u"render"_s);
+            EXPECT_EQ(events, expected);
+            ASSERT_EQ(requests.size(), replace ? 1u : 0u);
+            if (replace) {
+                EXPECT_EQ(requests.front().videoOut, tree.abs(u"album.mpg"_s));
+            }
+            EXPECT_EQ(model.form1.Edit_VCDSVCDDVD_leixing.text(), replace ? u"SVCD"_s : u"DVD"_s);
+            model.form1.Edit_VCDSVCDDVD_leixing.setText(u"DVD"_s);
+        }
+    }
+    QFile file(tree.abs(u"album.mpg"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "last week's album") << "the render replaces the file, not the command";
+}
+
+TEST_F(MakeAlbumTest, PhotosTheMusicLeavesOutAreToldBeforeAnythingElse)
+{
+    // Eleven photos of one template each, 120 frames long; 37 s of music is 925 frames, and the
+    // closing template starts at 825, before the eighth template would.
+    for (int n = 1; n <= 11; ++n) {
+        QStringList row(model.form1.ListView_daoruxiangpian.columnCount());
+        row[photo_column::kInstance] = QString::number(n);
+        row[photo_column::kTotalFrames] = u"120"_s;
+        model.form1.ListView_daoruxiangpian.appendRow(row);
+    }
+    model.form1.Edit_mobanleijia_sum.setText(u"11"_s);
+    QStringList song(model.form1.ListView_daoru_yinyue.columnCount());
+    song[5] = u"925"_s;
+    model.form1.ListView_daoru_yinyue.appendRow(song);
+    model.form2.RadioButton1 = false;
+    model.form2.RadioButton2 = true;
+    chosenName = tree.abs(u"a"_s);
+
+    for (const bool goOn : {false, true}) {
+        SCOPED_TRACE(goOn ? "go on" : "cancel");
+        events.clear();
+        test::answerNextQuestion([&](ConfirmDialog &asked) {
+            events.append(asked.message() + u" / "_s + asked.confirmButton()->text());
+            return goOn;
+        });
+        if (goOn)
+            answerSizeWindow(4);
+        commands.makeAlbum(OutputKind::Dvd);
+        QStringList expected{u"音乐只够显示前 7 张相片，还有 4 张相片不会出现在相册中。要继续制作吗？ / 继续制作"_s};
+        if (goOn)
+            expected << u"size window"_s << u"save dialog"_s << u"render"_s;
+        EXPECT_EQ(events, expected);
+    }
+
+    // Following the photos, every photo is seen: nothing is asked.
+    model.form2.RadioButton1 = true;
+    model.form2.RadioButton2 = false;
+    events.clear();
+    answerSizeWindow(4);
+    commands.makeAlbum(OutputKind::Dvd);
+    EXPECT_EQ(events, (QStringList{u"size window"_s, u"save dialog"_s, u"render"_s}));
 }
 
 TEST_F(MakeAlbumTest, LyricTypeIsAskedBeforeTheRenderOnlyWhenSongsAndKaraokeBothExist)

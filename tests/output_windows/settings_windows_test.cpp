@@ -9,6 +9,7 @@
 #include "render/output/output_kind.h"
 #include "tests/app/modal_helper.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/temp_tree.h"
 #include "ui/message_box.h"
 
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace velumo;
+using velumo::test::TempTree;
 using velumo::test::whenShown;
 
 namespace {
@@ -67,8 +69,8 @@ class SettingsWindowsTest : public ::testing::Test
 {
 protected:
     SettingsWindowsTest()
-        : commands(model, {form2, form17, form39, form49, form8}, [](QWidget *, const SaveFilter &) { return QString(); },
-                   nullptr)
+        : commands(model, ProgramFolder(program.path()), {form2, form17, form39, form49, form8, question},
+                   [](QWidget *, const SaveFilter &) { return QString(); }, nullptr)
     {
     }
 
@@ -77,6 +79,7 @@ protected:
         model.form1.ListView_daoru_yinyue.appendRow(QStringList(model.form1.ListView_daoru_yinyue.columnCount(), u"1"_s));
     }
 
+    TempTree program;
     ProjectModel model;
     ui::SkinPictures skin = ui::makeSkinPictures();
     AlbumLengthDialog form2{model, skin};
@@ -84,6 +87,7 @@ protected:
     OutputSizeDialog form39{model, skin};
     LyricTypeDialog form49{model.form49, skin};
     ui::MessageBox form8{skin};
+    ConfirmDialog question{u"Form8_xunwen"_s, u"提示信息"_s, u"确定"_s, skin};
     AlbumCommands commands;
 };
 

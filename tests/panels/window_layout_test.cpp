@@ -51,8 +51,8 @@ TEST(FrameGeometry, ColumnsAndMediaFrameFollowTheWindowSize)
 {
     const FrameGeometry g = frameGeometry(QSize(1194, 678), 36, 6);
     EXPECT_EQ(g.commands.front(), QRect(3, 60, 170, 25));
-    EXPECT_EQ(g.commands.back(), QRect(3, 60 + 9 * 26, 170, 25));
-    EXPECT_EQ(g.previewPanel.top(), 60 + 9 * 26 + 25 + 9);
+    EXPECT_EQ(g.commands.back(), QRect(3, 60 + 10 * 26, 170, 25)) << "eleven commands, 序列图 last";
+    EXPECT_EQ(g.previewPanel.top(), 60 + 10 * 26 + 25 + 9);
     EXPECT_EQ(g.mediaFrame, QRect(175, 60, 1194 - 175 - 185 - 4, 578));
     EXPECT_EQ(g.photoCounts.left(), g.mediaFrame.right() + 1 + 2);
     EXPECT_EQ(g.photoCounts.width(), 185);

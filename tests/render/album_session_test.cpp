@@ -11,6 +11,7 @@
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_tree.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -118,6 +119,174 @@ TEST_F(AlbumSessionTest, StoppingMidwayLeavesNoAlbumBehind)
     session.run(dvd());
     EXPECT_LT(frames, 122);
     EXPECT_FALSE(QFile::exists(tree.abs(u"我的 相册.mpg"_s)));
+}
+
+// The albums of the replacement tests go into a folder of their own, so that everything in it
+// can be listed: the user's files, and whatever the render left.
+class ExistingAlbumTest : public AlbumSessionTest
+{
+protected:
+    static constexpr char kEarlier[] = "an album made last week";
+
+    void SetUp() override
+    {
+        AlbumSessionTest::SetUp();
+        tree.writeFile(u"相册/我的 相册.mpg"_s, kEarlier);
+    }
+
+    AlbumRequest inAlbumFolder() const
+    {
+        AlbumRequest request = dvd();
+        request.videoOut = request.audioOut = tree.abs(u"相册/我的 相册.mpg"_s);
+        return request;
+    }
+
+    QStringList albumFolder() const
+    {
+        return QDir(tree.abs(u"相册"_s)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    QByteArray album() const
+    {
+        QFile file(tree.abs(u"相册/我的 相册.mpg"_s));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+
+    QString failureOf(const AlbumRequest &request)
+    {
+        AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, {});
+        try {
+            session.run(request);
+        } catch (const Failure &failure) {
+            return failure.message();
+        }
+        return u"(the album was reported as made)"_s;
+    }
+};
+
+TEST_F(ExistingAlbumTest, AStoppedRenderLeavesTheEarlierAlbumAsItWas)
+{
+    AlbumSession *running = nullptr;
+    int frames = 0;
+    AlbumSessionHooks hooks;
+    hooks.frameMade = [&] {
+        if (++frames == 20)
+            running->stop();
+    };
+    AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, hooks);
+    running = &session;
+    session.run(inAlbumFolder());
+
+    EXPECT_LT(frames, 122);
+    EXPECT_EQ(album(), kEarlier);
+    EXPECT_EQ(albumFolder(), QStringList{u"我的 相册.mpg"_s});
+}
+
+TEST_F(ExistingAlbumTest, ARenderThatFailsLeavesTheEarlierAlbumAsItWas)
+{
+    // A song that has gone between the import and the render.
+    addSong(3);
+    ASSERT_TRUE(QFile::remove(tree.abs(u"歌曲 一.mp3"_s)));
+    const QString message = failureOf(inAlbumFolder());
+    EXPECT_TRUE(message.startsWith(u"相册没有制作完成"_s)) << message.toStdString();
+    EXPECT_FALSE(message.contains(u".part."_s)) << "the user hears of the album's own name: " << message.toStdString();
+    EXPECT_EQ(album(), kEarlier);
+    EXPECT_EQ(albumFolder(), QStringList{u"我的 相册.mpg"_s});
+}
+
+TEST_F(ExistingAlbumTest, AFolderThatTakesNoNewFileStopsTheAlbumBeforeItStarts)
+{
+    if (!test::makeFolderReadOnly(tree.abs(u"相册"_s)))
+        GTEST_SKIP() << "this file system cannot make a folder read-only";
+    const QString message = failureOf(inAlbumFolder());
+    test::makeFolderWritable(tree.abs(u"相册"_s));
+    EXPECT_TRUE(message.startsWith(u"相册没有制作完成：无法在文件夹"_s)) << message.toStdString();
+    EXPECT_TRUE(model.frmMain.ListView_moban_shiyong_shuliang_2.rowCount() == 0) << "no render was started";
+    EXPECT_EQ(album(), kEarlier);
+    EXPECT_EQ(albumFolder(), QStringList{u"我的 相册.mpg"_s});
+}
+
+TEST_F(ExistingAlbumTest, AFinishedRenderReplacesTheAlbumAndKeepsItsPermissions)
+{
+    const QFileDevice::Permissions shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(tree.abs(u"相册/我的 相册.mpg"_s), shared));
+    AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, {});
+    session.run(inAlbumFolder());
+
+    EXPECT_EQ(albumFolder(), QStringList{u"我的 相册.mpg"_s});
+    const test::ProbedStream *video = test::probeMedia(tree.abs(u"相册/我的 相册.mpg"_s)).first(u"video"_s);
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(video->frames, 122);
+    // Owner, group and others; Qt's "user" bits only repeat the owner's for the file's owner.
+    const QFileDevice::Permissions ownerGroupOthers(0x7077);
+    EXPECT_EQ(QFileInfo(tree.abs(u"相册/我的 相册.mpg"_s)).permissions() & ownerGroupOthers, shared);
+}
+
+class PictureSequenceSessionTest : public AlbumSessionTest
+{
+protected:
+    AlbumRequest sequence(const QString &folder) const
+    {
+        AlbumRequest request = dvd();
+        request.kind = OutputKind::PictureSequence;
+        request.pictureFormat = u"BMP"_s;
+        request.videoOut = request.audioOut = tree.abs(folder + u"/01.BMP"_s);
+        return request;
+    }
+};
+
+TEST_F(PictureSequenceSessionTest, ANewFolderHoldsThePicturesAndAStoppedOneIsRemovedWithItsParents)
+{
+    tree.writeFile(u"输出/旧的.txt"_s, "the user's");
+    {
+        AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, {});
+        session.run(sequence(u"输出/序列 一"_s));
+    }
+    EXPECT_EQ(QDir(tree.abs(u"输出/序列 一"_s)).entryList(QDir::Files).size(), 122);
+    EXPECT_TRUE(tree.exists(u"输出/序列 一/01.BMP"_s));
+    EXPECT_TRUE(tree.exists(u"输出/序列 一/122.BMP"_s));
+
+    AlbumSession *running = nullptr;
+    int frames = 0;
+    AlbumSessionHooks hooks;
+    hooks.frameMade = [&] {
+        if (++frames == 20)
+            running->stop();
+    };
+    AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, hooks);
+    running = &session;
+    session.run(sequence(u"输出/新/序列 二"_s));
+    EXPECT_FALSE(tree.exists(u"输出/新"_s)) << "the folder made for the sequence and its new parent are gone";
+    EXPECT_TRUE(tree.exists(u"输出/旧的.txt"_s));
+    EXPECT_EQ(QDir(tree.abs(u"输出/序列 一"_s)).entryList(QDir::Files).size(), 122) << "the earlier sequence stays";
+}
+
+TEST_F(PictureSequenceSessionTest, AnExistingOrImpossibleFolderIsRefusedAndLeftAsItWas)
+{
+    tree.writeFile(u"old/01.BMP"_s, "earlier");
+    tree.writeFile(u"file"_s, "a file");
+    const struct
+    {
+        QString folder;
+        QString message;
+    } cases[] = {
+        {u"old"_s, u"输入的文件名存在, 请更换保存的文件名！"_s},
+        {u"file/below"_s, u"无法创建保存序列图片的文件夹："_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, {});
+        try {
+            session.run(sequence(c.folder));
+            ADD_FAILURE() << "the album was reported as made";
+        } catch (const Failure &failure) {
+            EXPECT_TRUE(failure.message().startsWith(c.message)) << failure.message().toStdString();
+        }
+    }
+    EXPECT_EQ(QDir(tree.abs(u"old"_s)).entryList(QDir::Files), QStringList{u"01.BMP"_s});
+    QFile file(tree.abs(u"file"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "a file");
 }
 
 TEST_F(AlbumSessionTest, UnwritableOutputEndsTheAlbumWithAMessageAndNoFile)

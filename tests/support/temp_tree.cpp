@@ -98,4 +98,20 @@ void makeDeletable(const QString &file)
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+bool makeFolderReadOnly(const QString &folder)
+{
+    if (::geteuid() == 0)
+        return setImmutable(folder, true);
+    return QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+}
+
+void makeFolderWritable(const QString &folder)
+{
+    if (::geteuid() == 0) {
+        setImmutable(folder, false);
+        return;
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 } // namespace velumo::test

@@ -33,4 +33,10 @@ private:
 bool makeUndeletable(const QString &file);
 void makeDeletable(const QString &file);
 
+// Makes a folder in which this process can create no file (its files stay writable): the
+// immutable flag when running as root, no write permission otherwise. Returns false when the
+// file system allows neither.
+bool makeFolderReadOnly(const QString &folder);
+void makeFolderWritable(const QString &folder);
+
 } // namespace velumo::test
