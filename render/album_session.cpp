@@ -85,6 +85,8 @@ void AlbumSession::run(const AlbumRequest &request)
             for (const QString &line : renderer.takeLogLines()) {
                 if (hooks.log)
                     hooks.log(line);
+                if (m_hooks.remark)
+                    m_hooks.remark(line);
             }
         } catch (...) {
             frameError = std::current_exception();

@@ -26,6 +26,9 @@ struct AlbumSessionHooks
     // Every composed frame with its album frame number (1 … budget − 1; frame 0 is the
     // opening picture), for observers such as a quality check.
     std::function<void(qint64 albumFrame, const QImage &frame)> frameComposed;
+    // What the render met on the way (a damaged song, a template's warning, a lyric that
+    // could not be read), also written to the conversion log.
+    std::function<void(const QString &)> remark;
 };
 
 // One album: the render start (plan, opening picture, lyric, first template), then the

@@ -87,6 +87,10 @@ void render(const ProgramFolder &program, ProjectModel &model, const AlbumReques
         if (reporting.progress)
             reporting.progress->start(maximum / 2);
     };
+    hooks.remark = [&](const QString &line) {
+        if (reporting.notice)
+            reporting.notice(line);
+    };
     hooks.frameMade = [&] {
         if (reporting.progress)
             reporting.progress->frameDone();

@@ -195,6 +195,24 @@ TEST_F(AlbumRunTest, PhotosTheMusicLeavesOutAreAWarningAndTheAlbumIsMade)
     EXPECT_TRUE(QFile::exists(cli.abs(u"out/短.mpg"_s)));
 }
 
+TEST_F(AlbumRunTest, ADamagedSongIsNamedAndTheAlbumIsMade)
+{
+    makeTone(cli.abs(u"in/破损.mp3"_s), 6, 44100, 2);
+    QFile song(cli.abs(u"in/破损.mp3"_s));
+    ASSERT_TRUE(song.open(QIODevice::ReadWrite));
+    QByteArray bytes = song.readAll();
+    bytes.replace(bytes.size() / 2, bytes.size() / 10, QByteArray(bytes.size() / 10, '\0'));
+    song.seek(0);
+    song.write(bytes);
+    song.close();
+
+    const CliResult result = cli.run(QStringList{u"--size"_s, u"320x176"_s, u"--output"_s, cli.abs(u"out/相册"_s),
+                                                 cli.abs(u"in/横 1.jpg"_s), cli.abs(u"in/破损.mp3"_s)});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(u"歌曲“破损.mp3”在 00:03"_s)) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(u"已用同样长的静音代替"_s)) << result.err.toStdString();
+}
+
 TEST_F(AlbumRunTest, NoUsablePhotoEndsWithTheProgramsMessage)
 {
     const CliResult result = cli.run({u"--output"_s, cli.abs(u"out/相册"_s), cli.abs(u"in/坏的.jpg"_s)});

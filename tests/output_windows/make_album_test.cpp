@@ -1,5 +1,6 @@
 // The make-album commands from the click to the render request, headless: the checks, the
 // size window, the save dialog, the lyric type question, and what reaches the render window.
+#include "app/project/media_columns.h"
 #include "app/project/photo_columns.h"
 #include "app/project/project_model.h"
 #include "app/windows/album_commands.h"
@@ -9,6 +10,7 @@
 #include "app/windows/output_size_dialog.h"
 #include "render/output/output_kind.h"
 #include "tests/app/modal_helper.h"
+#include "tests/encoder/media_probe.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_tree.h"
 #include "ui/message_box.h"
@@ -313,7 +315,9 @@ TEST_F(MakeAlbumTest, PhotosTheMusicLeavesOutAreToldBeforeAnythingElse)
     }
     model.form1.Edit_mobanleijia_sum.setText(u"11"_s);
     QStringList song(model.form1.ListView_daoru_yinyue.columnCount());
-    song[5] = u"925"_s;
+    song[music_col::Path] = tree.abs(u"song.mp3"_s);
+    song[music_col::Frames] = u"925"_s;
+    test::makeTone(song[music_col::Path], 37.0, 44100, 2);
     model.form1.ListView_daoru_yinyue.appendRow(song);
     model.form2.RadioButton1 = false;
     model.form2.RadioButton2 = true;
