@@ -171,7 +171,8 @@ TEST_F(AlbumRunTest, AnExistingAlbumIsReplacedOnlyWithOverwrite)
 
     const CliResult replaced = cli.run(QStringList{u"--output"_s, cli.abs(u"out/相册"_s), u"--overwrite"_s} + common);
     ASSERT_EQ(replaced.exitCode, 0) << replaced.err.toStdString();
-    const ProbedStream *video = probeMedia(album).first(u"video"_s);
+    const ProbedFile probed = probeMedia(album);
+    const ProbedStream *video = probed.first(u"video"_s);
     ASSERT_NE(video, nullptr);
     EXPECT_GT(video->frames, 100);
     EXPECT_EQ(QDir(cli.abs(u"out"_s)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

@@ -214,7 +214,8 @@ TEST_F(ExistingAlbumTest, AFinishedRenderReplacesTheAlbumAndKeepsItsPermissions)
     session.run(inAlbumFolder());
 
     EXPECT_EQ(albumFolder(), QStringList{u"我的 相册.mpg"_s});
-    const test::ProbedStream *video = test::probeMedia(tree.abs(u"相册/我的 相册.mpg"_s)).first(u"video"_s);
+    const test::ProbedFile probed = test::probeMedia(tree.abs(u"相册/我的 相册.mpg"_s));
+    const test::ProbedStream *video = probed.first(u"video"_s);
     ASSERT_NE(video, nullptr);
     EXPECT_EQ(video->frames, 122);
     // Owner, group and others; Qt's "user" bits only repeat the owner's for the file's owner.
