@@ -61,6 +61,22 @@ protected:
         return request;
     }
 
+    // Runs the album and presses stop at frame `stopAt`; the frames made by the end.
+    int runStoppedAtFrame(const AlbumRequest &request, int stopAt)
+    {
+        AlbumSession *running = nullptr;
+        int frames = 0;
+        AlbumSessionHooks hooks;
+        hooks.frameMade = [&] {
+            if (++frames == stopAt)
+                running->stop();
+        };
+        AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, hooks);
+        running = &session;
+        session.run(request);
+        return frames;
+    }
+
     TempTree tree;
     ProgramFolder program{tree.path()};
     ProjectModel model;
@@ -107,17 +123,7 @@ TEST_F(AlbumSessionTest, WritesADvdAlbumOfTheFrameBudgetWithTheTemplatesInOrder)
 
 TEST_F(AlbumSessionTest, StoppingMidwayLeavesNoAlbumBehind)
 {
-    AlbumSession *running = nullptr;
-    int frames = 0;
-    AlbumSessionHooks hooks;
-    hooks.frameMade = [&] {
-        if (++frames == 20)
-            running->stop();
-    };
-    AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, hooks);
-    running = &session;
-    session.run(dvd());
-    EXPECT_LT(frames, 122);
+    EXPECT_LT(runStoppedAtFrame(dvd(), 20), 122);
     EXPECT_FALSE(QFile::exists(tree.abs(u"我的 相册.mpg"_s)));
 }
 
@@ -166,18 +172,7 @@ protected:
 
 TEST_F(ExistingAlbumTest, AStoppedRenderLeavesTheEarlierAlbumAsItWas)
 {
-    AlbumSession *running = nullptr;
-    int frames = 0;
-    AlbumSessionHooks hooks;
-    hooks.frameMade = [&] {
-        if (++frames == 20)
-            running->stop();
-    };
-    AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, hooks);
-    running = &session;
-    session.run(inAlbumFolder());
-
-    EXPECT_LT(frames, 122);
+    EXPECT_LT(runStoppedAtFrame(inAlbumFolder(), 20), 122);
     EXPECT_EQ(album(), kEarlier);
     EXPECT_EQ(albumFolder(), QStringList{u"我的 相册.mpg"_s});
 }
