@@ -60,7 +60,10 @@ void SwfTemplatePlayer::setMovie(const QString &path)
         auto movie = std::make_shared<const swf::Movie>(swf::readMovie(
             std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size()))));
         const QString root = m_rootFolder.isEmpty() ? info.absolutePath() : m_rootFolder;
-        m_runtime = std::make_unique<swf::MovieRuntime>(movie, swf::PictureLoader(info.absolutePath(), root));
+        swf::PictureLoader loader(info.absolutePath(), root);
+        for (const auto &[picturePath, picture] : m_provided)
+            loader.provide(picturePath, picture);
+        m_runtime = std::make_unique<swf::MovieRuntime>(movie, std::move(loader));
         m_runtime->start();
     } catch (const std::exception &error) {
         m_runtime.reset();
@@ -120,6 +123,11 @@ void SwfTemplatePlayer::paint(QImage &target)
 void SwfTemplatePlayer::setFsCommandHandler(FsCommandHandler handler)
 {
     m_fsCommandHandler = std::move(handler);
+}
+
+void SwfTemplatePlayer::providePicture(const QString &path, const QImage &picture)
+{
+    m_provided.emplace_back(path, std::make_shared<const QImage>(picture));
 }
 
 QStringList SwfTemplatePlayer::takeWarnings()

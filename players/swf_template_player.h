@@ -5,6 +5,8 @@
 #include <QObject>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace velumo {
 
@@ -43,6 +45,7 @@ public:
     void paint(QImage &target) override;
     void setFsCommandHandler(FsCommandHandler handler) override;
     QStringList takeWarnings() override;
+    void providePicture(const QString &path, const QImage &picture) override;
 
     // Why the player failed; empty while it works.
     QString failure() const { return m_failure; }
@@ -59,6 +62,7 @@ private:
     FsCommandHandler m_fsCommandHandler;
     static constexpr qsizetype kMaxPendingWarnings = 100;
     QStringList m_warnings;
+    std::vector<std::pair<QString, std::shared_ptr<const QImage>>> m_provided;
     // Queued fscommand deliveries die with this object, so none reaches a freed player.
     std::unique_ptr<QObject> m_deliveries;
 };

@@ -37,6 +37,13 @@ public:
     virtual void setFsCommandHandler(FsCommandHandler handler) = 0;
     // What the movie asked for and did not get (unknown actions, refused loads), since the last call.
     virtual QStringList takeWarnings() = 0;
+    // Before setMovie: the movie's loads of the file at `path` get `picture` instead of the file's
+    // content. A player that cannot take it reads the file, which must then hold the picture too.
+    virtual void providePicture(const QString &path, const QImage &picture)
+    {
+        Q_UNUSED(path);
+        Q_UNUSED(picture);
+    }
 };
 
 struct TemplatePlayerSetup

@@ -193,13 +193,11 @@ void AlbumRenderer::writeScenePicture(const QImage &picture)
         + m_model.form1.Edit_kuozhanming_2.text();
     QDir().mkpath(instance_paths::pictureFolder(m_setup.program));
     QSaveFile file(path);
-    // Lossless, so the next template opens on exactly the picture the last one ended on, and
-    // stored without compression: written and read back at every change of template, it costs
-    // about 50 ms at 1920 x 1080, where compressing took three to six times as long.
-    QImageWriter writer(&file, "png");
-    writer.setQuality(100);
+    QImageWriter writer(&file, "jpeg");
     if (!file.open(QIODevice::WriteOnly) || !writer.write(picture) || !file.commit())
         throw Failure(u"无法写入场景图片：%1"_s.arg(QDir::toNativeSeparators(path)));
+    // The next template opens on exactly this picture; the file's JPEG would show a step.
+    m_host.setScenePicture(path, picture);
 }
 
 QStringList AlbumRenderer::takeLogLines()

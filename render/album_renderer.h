@@ -35,7 +35,8 @@ class AlbumRenderer
 {
 public:
     // The scene picture every template movie opens on: the last frame of the template before,
-    // always without overlays, stored losslessly (PNG under the scene picture's name). Templates show it 1:1 on their 1920 x 1080 stage.
+    // always without overlays. Templates get it from memory as painted; the scene picture file
+    // holds it as a JPEG for whoever else reads it. Templates show it 1:1 on their 1920 x 1080 stage.
     static constexpr QSize kScenePictureSize{1920, 1080};
 
     AlbumRenderer(AlbumRenderSetup setup, ProjectModel &model);

@@ -60,9 +60,17 @@ void TemplateHost::recreatePlayer()
     });
 }
 
+void TemplateHost::setScenePicture(const QString &path, const QImage &picture)
+{
+    m_scenePicturePath = path;
+    m_scenePicture = picture;
+}
+
 bool TemplateHost::load(const QString &moviePath)
 {
     recreatePlayer();
+    if (!m_scenePicturePath.isEmpty())
+        m_player->providePicture(m_scenePicturePath, m_scenePicture);
     m_frmMain.Edit_wancheng.setText(QString());
     if (!QFileInfo(moviePath).isFile()) {
         m_log.failures << u"模板文件不存在：%1"_s.arg(QDir::toNativeSeparators(moviePath));

@@ -41,6 +41,9 @@ public:
     // (no file, a damaged movie, no handshake in time); the reason is logged. Throws
     // TemplateMarkerMissing for a movie that plays but is not one of our templates.
     bool load(const QString &moviePath);
+    // The picture the scene picture file at `path` holds, handed to every template loaded from
+    // now on as it is, so none reads it back through the file's lossy JPEG.
+    void setScenePicture(const QString &path, const QImage &picture);
 
     bool hasMovie() const { return m_loaded; }
     // Throws velumo::Failure when the player has failed.
@@ -63,6 +66,8 @@ private:
     std::chrono::milliseconds m_handshakeWait;
     std::unique_ptr<TemplatePlayer> m_player;
     QString m_movieName;
+    QString m_scenePicturePath;
+    QImage m_scenePicture;
     bool m_loaded = false;
 };
 

@@ -60,6 +60,8 @@ std::shared_ptr<const QImage> PictureLoader::load(const std::string &url, QStrin
     const QString file = resolve(url);
     if (file.isEmpty())
         return fail(u"refused: outside the movie's root folder"_s);
+    if (const auto provided = m_provided.find(file); provided != m_provided.end())
+        return provided->second;
     const QFileInfo info(file);
     if (!info.isFile())
         return fail(u"no such file: "_s + file);
@@ -86,6 +88,12 @@ std::shared_ptr<const QImage> PictureLoader::load(const std::string &url, QStrin
     auto shared = std::make_shared<const QImage>(std::move(image));
     m_cache[file] = {info.lastModified(), info.size(), shared};
     return shared;
+}
+
+void PictureLoader::provide(const QString &path, std::shared_ptr<const QImage> picture)
+{
+    if (picture && !picture->isNull())
+        m_provided[canonicalOrClean(path)] = std::move(picture);
 }
 
 } // namespace velumo::swf

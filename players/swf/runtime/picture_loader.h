@@ -25,6 +25,10 @@ public:
     // The file a URL names, or an empty string when it is refused.
     QString resolve(const std::string &url) const;
 
+    // `picture` stands for the file at `path`: a load of that file gives it without reading the
+    // file (a picture the host has in memory already, exactly as it painted it).
+    void provide(const QString &path, std::shared_ptr<const QImage> picture);
+
 private:
     struct Cached
     {
@@ -36,6 +40,7 @@ private:
     QString m_movieFolder;
     QString m_rootFolder;
     std::map<QString, Cached> m_cache;
+    std::map<QString, std::shared_ptr<const QImage>> m_provided;
 };
 
 } // namespace velumo::swf
