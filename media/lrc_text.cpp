@@ -81,7 +81,7 @@ QStringList splitLines(const QString &text)
 
 } // namespace
 
-LrcText decodeLrcText(const QByteArray &bytes, const QString &fileName)
+std::optional<LrcText> decodeLyricText(const QByteArray &bytes, const QString &fileName)
 {
     LrcText result;
     std::optional<QString> text;
@@ -109,9 +109,17 @@ LrcText decodeLrcText(const QByteArray &bytes, const QString &fileName)
         }
     }
     if (!text || hasNonTextCharacters(*text))
-        throw Failure(notText(fileName));
+        return std::nullopt;
     result.lines = splitLines(*text);
     return result;
+}
+
+LrcText decodeLrcText(const QByteArray &bytes, const QString &fileName)
+{
+    std::optional<LrcText> text = decodeLyricText(bytes, fileName);
+    if (!text)
+        throw Failure(notText(fileName));
+    return std::move(*text);
 }
 
 LrcText readLrcFile(const QString &path)

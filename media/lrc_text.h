@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace velumo {
 
 // LRC files larger than this are refused: a lyric file is a few kilobytes, and every line of
@@ -31,6 +33,11 @@ struct LrcText
 // the last line and does not start another. Throws velumo::Failure naming `fileName` for
 // data that is not text: NUL or other control characters, or bytes the encoding cannot hold.
 LrcText decodeLrcText(const QByteArray &bytes, const QString &fileName);
+
+// Decodes the bytes of a lyric text file (LRC lyrics and KSC karaoke scripts come from the same
+// editors), detecting the encoding as decodeLrcText does. Nothing when the bytes are not text.
+// Throws velumo::Failure naming `fileName` only when the system lacks the GB18030 codec.
+std::optional<LrcText> decodeLyricText(const QByteArray &bytes, const QString &fileName);
 
 // Reads and decodes an LRC file. Throws velumo::Failure for a missing or unreadable file, a
 // file over kMaxLrcBytes, or one that is not text.

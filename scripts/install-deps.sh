@@ -10,6 +10,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev zlib1g-dev libjpeg62-turbo-dev
     # songs and the album encoder: decoding and encoding with FFmpeg, playing through Qt Multimedia
     libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libswscale-dev qt6-multimedia-dev
+    # simplified and traditional Chinese for karaoke lines: OpenCC and its dictionaries
+    libopencc-dev libopencc-data
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     # the sanitizer and fuzzing tree (scripts/sanitize.sh, scripts/fuzz.sh): clang, its ASan,
