@@ -35,7 +35,9 @@ void describe(QCommandLineParser &parser, Options &options)
     parser.setApplicationDescription(
         u"Velumo 相册制作（无窗口）：把相片、音乐和歌词做成相册视频。\n"
         "文件按扩展名区分：.jpg 相片、.mp3 音乐、.lrc 歌词，按给出的顺序添加。\n"
-        "velumo-cli lrc FILE 按程序读取的方式列出 LRC 歌词的时间轴（时间标签和歌词，以制表符分隔）。"_s);
+        "velumo-cli lrc FILE 按程序读取的方式列出 LRC 歌词的时间轴（时间标签和歌词，以制表符分隔）。\n"
+        "velumo-cli ksc FILE 按程序读取的方式列出卡拉OK歌词（KSC）的每一行：开始时间、结束时间、歌词内容、出现、"
+        "隐去、滚动时间、A 或 B、处理后的歌词和各字的 字:帧数，以制表符分隔。"_s);
     parser.addHelpOption();
     parser.addOptions({options.output, options.overwrite, options.kind, options.size, options.standard, options.quality,
                        options.length, options.loopMusic, options.loopPictures, options.cropLandscape,
@@ -163,6 +165,11 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
         if (positional.size() != 2)
             return CommandLineError{u"用法：velumo-cli lrc FILE（只给一个 LRC 歌词文件）"_s};
         return LrcListing{positional.at(1)};
+    }
+    if (!positional.isEmpty() && positional.constFirst() == u"ksc"_s) {
+        if (positional.size() != 2)
+            return CommandLineError{u"用法：velumo-cli ksc FILE（只给一个 KSC 卡拉OK歌词文件）"_s};
+        return KscListing{positional.at(1)};
     }
     return albumOptions(parser, options);
 }

@@ -40,6 +40,12 @@ struct LrcListing
     QString file;
 };
 
+// `velumo-cli ksc FILE`.
+struct KscListing
+{
+    QString file;
+};
+
 // --help: the text to print, and success.
 struct HelpRequest
 {
@@ -52,7 +58,7 @@ struct CommandLineError
     QString message;
 };
 
-using ParsedCommandLine = std::variant<AlbumOptions, LrcListing, HelpRequest, CommandLineError>;
+using ParsedCommandLine = std::variant<AlbumOptions, LrcListing, KscListing, HelpRequest, CommandLineError>;
 
 // `arguments` as main() receives them, the program name first.
 ParsedCommandLine parseCommandLine(const QStringList &arguments);

@@ -5,6 +5,7 @@
 #include "app/cli/album_maker.h"
 #include "app/cli/cli_options.h"
 #include "app/cli/exit_codes.h"
+#include "app/cli/ksc_listing.h"
 #include "app/cli/lrc_listing.h"
 #include "app/cli/terminal_progress.h"
 
@@ -13,6 +14,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace velumo;
@@ -32,10 +34,11 @@ void printLine(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
-int listLrc(const cli::LrcListing &listing)
+// Prints what `list` gives, or its failure.
+int printListing(const std::function<QStringList()> &list)
 {
     try {
-        for (const QString &line : cli::lrcTimeline(listing.file))
+        for (const QString &line : list())
             printLine(stdout, line);
         return cli::kExitSuccess;
     } catch (const Failure &failure) {
@@ -83,6 +86,8 @@ int main(int argc, char *argv[])
         return cli::kExitBadCommandLine;
     }
     if (const auto *listing = std::get_if<cli::LrcListing>(&parsed))
-        return listLrc(*listing);
+        return printListing([&] { return cli::lrcTimeline(listing->file); });
+    if (const auto *listing = std::get_if<cli::KscListing>(&parsed))
+        return printListing([&] { return cli::kscListing(listing->file); });
     return makeAlbum(std::get<cli::AlbumOptions>(parsed));
 }

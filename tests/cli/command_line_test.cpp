@@ -1,5 +1,5 @@
-// What velumo-cli answers before any album is made: help, lyric timelines, unusable command
-// lines.
+// What velumo-cli answers before any album is made: help, lyric timelines, karaoke listings,
+// unusable command lines.
 #include "tests/cli/cli_run.h"
 #include "tests/support/jpeg_fixtures.h"
 
@@ -27,13 +27,14 @@ protected:
     CliFolder cli;
 };
 
-TEST_F(CommandLineTest, HelpNamesTheOptionsAndTheLyricCommand)
+TEST_F(CommandLineTest, HelpNamesTheOptionsAndTheListingCommands)
 {
     const CliResult result = cli.run({u"--help"_s});
     EXPECT_EQ(result.exitCode, 0);
     for (const QString &word : {u"--output"_s, u"--overwrite"_s, u"--kind"_s, u"--size"_s, u"--standard"_s, u"--quality"_s,
                                 u"--length"_s, u"--loop-music"_s, u"--loop-pictures"_s, u"--crop-landscape"_s,
-                                u"--crop-portrait"_s, u"--seed"_s, u"--dump-tables"_s, u"velumo-cli lrc FILE"_s})
+                                u"--crop-portrait"_s, u"--seed"_s, u"--dump-tables"_s, u"velumo-cli lrc FILE"_s,
+                                u"velumo-cli ksc FILE"_s})
         EXPECT_TRUE(result.out.contains(word)) << word.toStdString();
 }
 
@@ -54,6 +55,43 @@ TEST_F(CommandLineTest, UnreadableLyricIsNamed)
         const CliResult result = cli.run({u"lrc"_s, cli.abs(file)});
         EXPECT_EQ(result.exitCode, 1) << file.toStdString();
         EXPECT_TRUE(result.err.contains(file.mid(3, 2))) << result.err.toStdString();
+        EXPECT_TRUE(result.out.isEmpty());
+    }
+}
+
+TEST_F(CommandLineTest, KscListingIsTheProgramsReading)
+{
+    // Comments and commands between the karaoke.add lines change nothing; the second line is
+    // B; a line in the first second appears at no clock time; a unit without a duration has
+    // 0 frames; a tab in the text would end the cell and is shown as a space.
+    cli.tree().writeFile(u"in/歌.ksc"_s, "// 示例\r\n"
+                                        "karaoke.rows := 2;\r\n"
+                                        "karaoke.add('00:19.171', '00:22.525', '我们[Hi]', '350,430,800');\r\n"
+                                        "\r\n"
+                                        "karaoke.add('00:00.500', '00:02.000', '你\t好', '20,60');\r\n");
+    const CliResult result = cli.run({u"ksc"_s, cli.abs(u"in/歌.ksc"_s)});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, u"00:19.171\t00:22.525\t我们[Hi]\t00:18\t00:23\t00:19\tA\t我们Hi\t我:9 们:11 Hi:20\n"
+                          "00:00.500\t00:02.000\t你 好\t-00:01\t00:03\t00:00\tB\t你 好\t你:0  :2 好:0\n"_s);
+}
+
+TEST_F(CommandLineTest, UnusableKaraokeScriptIsNamedWithItsLine)
+{
+    cli.tree().writeFile(u"in/错时.ksc"_s, "karaoke.rows := 2;\nkaraoke.add('00:01.000', '0x:02.000', 'a', '40');\n");
+    cli.tree().writeFile(u"in/二进制.ksc"_s, "\x00\x01\x02 not text"_ba);
+    const struct
+    {
+        QString file;
+        QString message; // part of what the user is told
+    } cases[] = {
+        {u"in/错时.ksc"_s, u"错时.ksc”第2行的结束时间“0x:02.000”"_s},
+        {u"in/二进制.ksc"_s, u"二进制.ksc"_s},
+        {u"in/没有.ksc"_s, u"没有.ksc"_s},
+    };
+    for (const auto &c : cases) {
+        const CliResult result = cli.run({u"ksc"_s, cli.abs(c.file)});
+        EXPECT_EQ(result.exitCode, 1) << c.file.toStdString();
+        EXPECT_TRUE(result.err.contains(c.message)) << result.err.toStdString();
         EXPECT_TRUE(result.out.isEmpty());
     }
 }
@@ -103,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"no photo", {u"@in/歌.mp3"_s}, u"没有添加相片文件！"_s},
         BadCommandLine{"file of another kind", {u"@in/a.jpg"_s, u"@in/b.png"_s}, u"b.png"_s},
         BadCommandLine{"lyric command without a file", {u"lrc"_s}, u"lrc FILE"_s},
+        BadCommandLine{"karaoke command with two files", {u"ksc"_s, u"@in/a.ksc"_s, u"@in/b.ksc"_s}, u"ksc FILE"_s},
         BadCommandLine{"picture sequence into an existing folder", {u"--kind"_s, u"jpg"_s, u"--output"_s, u"@in"_s,
                                                                    u"@in/a.jpg"_s},
                        u"输入的文件名存在, 请更换保存的文件名！"_s}),
