@@ -30,8 +30,8 @@ struct KscUnit
 
 enum class KscSide
 {
-    A, // karaoke.add lines 1, 3, 5 …: the upper line
-    B, // lines 2, 4, 6 …: the lower line
+    A, // karaoke.add lines 1, 3, 5 …: the upper line, at the left
+    B, // lines 2, 4, 6 …: the lower line, at the right
 };
 
 // One karaoke.add line with everything the karaoke window and the renderer read of it.
