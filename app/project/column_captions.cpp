@@ -101,6 +101,12 @@ QStringList karaoke()
             u"简体或繁体"_s};
 }
 
+QStringList karaokeList()
+{
+    return {u"序号"_s,   u"歌词名称"_s, u"歌词颜色"_s, u"渲染颜色"_s, u"歌词字体"_s, u"歌词大小"_s,
+            u"粗体"_s,   u"斜体"_s,     u"下划线"_s,   u"歌词位置"_s, u"简体或繁体"_s};
+}
+
 QStringList textEffect()
 {
     return {u"文字"_s,     u"开始时间"_s,     u"结束时间"_s,     u"启动"_s,
@@ -119,6 +125,11 @@ QStringList templateUsage()
     return {u"序号"_s,         u"模板文件夹"_s,       u"对应主模板编号"_s,
             u"对应模板所需照片数量"_s, u"模板地址"_s, u"模板_竖照横照"_s,
             u"模板_相片JPG名称"_s, u"模板swf总帧数"_s, u"解压后的模板地址"_s};
+}
+
+QStringList kscRawLine()
+{
+    return {u"序号"_s, u"歌词内容"_s};
 }
 
 QStringList kscLine()

@@ -21,9 +21,11 @@ QStringList lrcResult1();        // 序号, 歌词
 QStringList lrcResult2();        // 序号, 位置, 歌词
 QStringList lrcResult3();        // 位置, 歌词
 QStringList karaoke();           // 13 columns: one row per KSC file
+QStringList karaokeList();       // 11 columns: the karaoke window's list of KSC files
 QStringList textEffect();        // 15 columns
 QStringList pictureEffect();     // 6 columns
 QStringList templateUsage();     // 9 columns: render usage table and playlist
+QStringList kscRawLine();        // 序号, 歌词内容: every line of a KSC file
 QStringList kscLine();           // 12 columns: one row per karaoke.add line
 QStringList kscUnitGrid();       // 101 columns: caption plus cells "1" .. "100"
 

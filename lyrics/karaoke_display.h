@@ -1,0 +1,73 @@
+#pragma once
+
+#include "lyrics/karaoke_scene.h"
+#include "lyrics/karaoke_style.h"
+#include "lyrics/ksc_script.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+class QPainter;
+
+namespace velumo {
+
+class ChineseScript;
+
+// The karaoke font of a style at `points` (the stored size on the 800 × 450 panel, scaled
+// for other targets by the caller): the stored face with its bold, italic and underline, its
+// pixel size that of the points at 96 dots per inch.
+QFont karaokeFont(const KaraokeStyle &style, int points);
+
+// The colour of a colour number as the tables store it: red + 256 × green + 65536 × blue.
+QColor karaokeColour(int number);
+
+// A script made ready to draw on a panel in a style: every line's text in the characters the
+// style asks for, the widths of its units in the style's font, and the scene that tells, for
+// any moment of the song, which lines show and how far their wipe has gone.
+struct KaraokeDisplay
+{
+    QFont font;
+    QColor colour;
+    QColor wipeColour;
+    QStringList lineTexts;         // per script line, converted
+    QList<QList<int>> unitWidths;  // per script line, of the converted units
+    KaraokeScene scene;
+};
+
+// `chinese` converts the lines to traditional ("fanti") or simplified ("jianti") characters;
+// without it they are shown as written.
+KaraokeDisplay prepareKaraokeDisplay(const KscScript &script, const KaraokeStyle &style, const ChineseScript *chinese);
+
+// One shown line on the panel: the label's text and place, and how much of it, from its left
+// edge, is drawn in the wipe colour.
+struct KaraokeLabel
+{
+    int line = -1;
+    QString text; // the line and five blanks, as the label holds it
+    QRect rect;   // ten pixels wider and taller than the text
+    int wipedWidth = 0;
+    bool wiping = false;
+};
+
+struct KaraokeFrame
+{
+    std::optional<KaraokeLabel> a; // upper line, from the left
+    std::optional<KaraokeLabel> b; // lower line, right-aligned
+
+    bool isEmpty() const { return !a && !b; }
+};
+
+// The 800 × 450 preview panel: the upper line's label at (75, panel height − height ÷ 4),
+// the lower one 50 pixels below it, 20 pixels from the right edge.
+KaraokeFrame karaokeFrame(const KaraokeDisplay &display, const KaraokeView &view, QSize panel);
+
+// Draws the frame's lines: each in the lyric colour, the wiped part over it in the wipe colour.
+void paintKaraokeFrame(QPainter &painter, const KaraokeDisplay &display, const KaraokeFrame &frame);
+
+} // namespace velumo

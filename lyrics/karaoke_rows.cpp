@@ -1,0 +1,113 @@
+#include "lyrics/karaoke_rows.h"
+
+#include "app/project/media_columns.h"
+#include "app/tables/string_table.h"
+#include "lyrics/karaoke_columns.h"
+#include "lyrics/karaoke_style.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velumo {
+
+namespace {
+
+QString listFlag(const QString &cell)
+{
+    return cell == u"T"_s ? u"使用"_s : u"无"_s;
+}
+
+void renumber(StringTable &table)
+{
+    for (int r = 0; r < table.rowCount(); ++r)
+        table.setCaption(r, QString::number(r + 1));
+}
+
+} // namespace
+
+void appendKaraokeRow(StringTable &karaoke, const QString &path)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    const KaraokeStyle style = importedKaraokeStyle();
+    const auto flag = [](bool on) { return on ? u"T"_s : u"F"_s; };
+    karaoke.appendRow({QString::number(karaoke.rowCount() + 1),
+                       // The name drops the last four characters: the ".ksc" the dialog allows.
+                       fileName.left(std::max<qsizetype>(0, fileName.size() - 4)), style.colourName,
+                       style.wipeColourName, style.font, QString::number(style.size), flag(style.bold),
+                       flag(style.italic), flag(style.underline), path, QString::number(style.colourNumber),
+                       QString::number(style.wipeColourNumber), u"jianti"_s});
+}
+
+QStringList karaokeListRow(const StringTable &karaoke, int row)
+{
+    return {karaoke.caption(row),
+            karaoke.cell(row, karaoke_col::Name),
+            karaoke.cell(row, karaoke_col::Colour),
+            karaoke.cell(row, karaoke_col::WipeColour),
+            karaoke.cell(row, karaoke_col::Font),
+            karaoke.cell(row, karaoke_col::Size),
+            listFlag(karaoke.cell(row, karaoke_col::Bold)),
+            listFlag(karaoke.cell(row, karaoke_col::Italic)),
+            listFlag(karaoke.cell(row, karaoke_col::Underline)),
+            karaoke.cell(row, karaoke_col::Path),
+            karaoke.cell(row, karaoke_col::Script) == u"fanti"_s ? u"繁体"_s : u"简体"_s};
+}
+
+void rebuildKaraokeList(const StringTable &karaoke, StringTable &list)
+{
+    list.clear();
+    for (int r = 0; r < karaoke.rowCount(); ++r)
+        list.appendRow(karaokeListRow(karaoke, r));
+}
+
+std::optional<QString> karaokeDeleteRefusal(const StringTable &karaoke, const QList<int> &selectedRows)
+{
+    if (karaoke.rowCount() == 0)
+        return u"没有导入卡拉OK歌词文件！"_s;
+    const bool anySelected = std::any_of(selectedRows.begin(), selectedRows.end(),
+                                         [&](int row) { return row >= 0 && row < karaoke.rowCount(); });
+    if (!anySelected)
+        return u"没有选中卡拉OK歌词文件！"_s;
+    return std::nullopt;
+}
+
+void deleteKaraokeRows(StringTable &karaoke, StringTable &list, QList<int> selectedRows)
+{
+    // From the last row down, so the rows still to delete keep their indexes.
+    std::sort(selectedRows.begin(), selectedRows.end(), std::greater<>());
+    selectedRows.erase(std::unique(selectedRows.begin(), selectedRows.end()), selectedRows.end());
+    for (int row : selectedRows) {
+        if (row < 0 || row >= karaoke.rowCount())
+            continue;
+        karaoke.deleteRow(row);
+        if (row < list.rowCount())
+            list.deleteRow(row);
+    }
+    renumber(karaoke);
+    renumber(list);
+}
+
+std::optional<QString> karaokeDeleteAllRefusal(const StringTable &karaoke)
+{
+    if (karaoke.rowCount() == 0)
+        return u"没有导入卡拉OK歌词文件！"_s;
+    return std::nullopt;
+}
+
+QList<QStringList> karaokeMatchRows(const StringTable &music, const StringTable &karaoke)
+{
+    const int songs = music.rowCount();
+    const int scripts = karaoke.rowCount();
+    QList<QStringList> rows;
+    for (int i = 0; i < std::max(songs, scripts); ++i) {
+        rows.append({QString::number(i + 1), i < songs ? music.cell(i, music_col::Name) : QString(), u"<--->"_s,
+                     i < scripts ? karaoke.cell(i, karaoke_col::Name) : QString()});
+    }
+    return rows;
+}
+
+} // namespace velumo
