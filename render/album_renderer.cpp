@@ -31,6 +31,7 @@ AlbumRenderer::AlbumRenderer(AlbumRenderSetup setup, ProjectModel &model)
     , m_model(model)
     , m_host(m_setup.playerFactory, m_setup.program.path(), model.frmMain, m_hostLog, m_setup.handshakeWait)
     , m_lyrics(model.form1, model.form49, model.frmMain, m_setup.outputSize)
+    , m_karaoke(model.form1, model.form49, model.frmMain, m_setup.outputSize)
     , m_frames(m_setup.outputSize)
 {
 }
@@ -58,6 +59,7 @@ const RenderPlan &AlbumRenderer::start()
     m_logLines << m_plan.problems;
     m_lyrics.start(m_plan.songs);
     m_logLines << m_lyrics.takeProblems();
+    m_karaoke.start(m_plan.songs);
     loadNextTemplate();
     return m_plan;
 }
@@ -77,6 +79,8 @@ QImage AlbumRenderer::step()
     m_host.setFrame(frmMain.Edit_leijiazhen_num.number());
     m_lyrics.showFrame(frmMain.Edit_Num.number());
     m_logLines << m_lyrics.takeProblems();
+    m_karaoke.showFrame(frmMain.Edit_Num.number());
+    m_logLines << m_karaoke.takeProblems();
 
     QImage frame;
     callOnPoolThread([&] { frame = composeFrame(); });
@@ -184,6 +188,7 @@ QImage AlbumRenderer::composeFrame()
         }
         QPainter painter(&frame);
         m_lyrics.line().paint(painter);
+        m_karaoke.paint(painter);
     });
 }
 

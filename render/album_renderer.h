@@ -3,6 +3,7 @@
 #include "app/workspace/program_folder.h"
 #include "players/template_player.h"
 #include "render/frame_recycler.h"
+#include "render/karaoke_track.h"
 #include "render/lyric_track.h"
 #include "render/render_plan.h"
 #include "render/template_host.h"
@@ -29,7 +30,7 @@ struct AlbumRenderSetup
 
 // Makes the frames of an album, one per call, at the album clock of 25 frames per second: the
 // opening picture first, then every template instance of the playlist frame by frame with the
-// lyric line over it, then the closing template until the frame budget is used up. The one
+// lyric line and the karaoke lines over it, then the closing template until the frame budget is used up. The one
 // composition path for the program, the command line and the tests.
 class AlbumRenderer
 {
@@ -55,7 +56,7 @@ public:
 
     const HostLog &hostLog() const { return m_hostLog; }
     // Lines for the conversion log since the last call (failed templates, what templates warned
-    // of, damaged songs, unreadable lyrics).
+    // of, damaged songs, unreadable lyrics and karaoke scripts).
     QStringList takeLogLines();
 
 private:
@@ -77,6 +78,7 @@ private:
     int m_loggedWarnings = 0;
     TemplateHost m_host;
     LyricTrack m_lyrics;
+    KaraokeTrack m_karaoke;
     FrameRecycler m_frames;
     QImage m_lastMovie; // the last good picture of a template at the output size, clean of overlays
     bool m_closingDue = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/text_picture.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -34,20 +36,17 @@ public:
     // Label size for the current text and font.
     QSize size() const;
 
-    // Draws the line, from a picture of it made once per text and style: outlining and
-    // edging the glyphs costs more than laying down their pixels.
+    // Draws the line, from a picture of it made once per text and style.
     void paint(QPainter &painter) const;
 
 private:
-    void drawGlyphs(QPainter &painter) const;
 
     QString m_text;
     QFont m_font;
     QColor m_colour = Qt::white;
     QPoint m_position;
     bool m_visible = true;
-    mutable QImage m_picture; // premultiplied; null until painted after a change
-    mutable QPoint m_pictureAt;
+    mutable TextPicture m_picture; // null until painted after a change
 };
 
 // A colour number as stored in the tables: red + 256 × green + 65536 × blue.

@@ -55,15 +55,6 @@ bool LyricTrack::lyricsShown() const
     return m_form1.suiListView_ksc.rowCount() == 0 || type == u"shiyong_lrc"_s || type == u"shiyong_lrcksc"_s;
 }
 
-// The song playing at `seconds` of the album, or the number of songs once the last has ended.
-int LyricTrack::songAt(double seconds) const
-{
-    int song = 0;
-    while (song < int(m_songs.size()) && seconds >= m_songs[song].start + m_songs[song].length)
-        ++song;
-    return song;
-}
-
 // The row of the lyric bound to a song; the last bound lyric wins.
 int LyricTrack::boundLyric(int musicRow) const
 {
@@ -124,7 +115,7 @@ void LyricTrack::showFrame(qint64 frame)
     if (m_frmMain.Edit_lrc_kaiguan.text() != kRunning)
         return;
     const double seconds = double(frame) / kAlbumFramesPerSecond + kHalfFrame;
-    const int song = songAt(seconds);
+    const int song = plannedSongAt(m_songs, seconds);
     if (song != m_song)
         changeSong(song);
     if (m_frmMain.Edit_lrc_kaiguan.text() != kRunning)

@@ -35,7 +35,6 @@ public:
 
 private:
     bool lyricsShown() const;
-    int songAt(double seconds) const;
     void changeSong(int song);
     int boundLyric(int musicRow) const;
     bool lyricFollows(int song) const;

@@ -129,4 +129,12 @@ RenderPlan buildRenderPlan(const ProgramFolder &program, const Form1State &form1
     return plan;
 }
 
+int plannedSongAt(const std::vector<PlannedSong> &songs, double seconds)
+{
+    int song = 0;
+    while (song < int(songs.size()) && seconds >= songs[song].start + songs[song].length)
+        ++song;
+    return song;
+}
+
 } // namespace velumo

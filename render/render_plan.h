@@ -22,6 +22,10 @@ struct PlannedSong
     double length = 0;
 };
 
+// The index of the song playing at `seconds` of the album, or songs.size() once the last has
+// ended.
+int plannedSongAt(const std::vector<PlannedSong> &songs, double seconds);
+
 // How long the album runs and what plays in it. The frame budget is counted in album frames
 // (25 per second); the first frame is the opening picture.
 struct RenderPlan

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Column numbers of the music and lyric tables and of the two panels' lists.
+// Column numbers of the music, lyric and karaoke tables and of the panels' lists.
 namespace velumo {
 
 namespace music_col {
@@ -31,6 +31,22 @@ inline constexpr int Underline = 12;
 inline constexpr int Horizontal = 13;
 inline constexpr int Vertical = 14;
 } // namespace lyric_col
+
+// The karaoke table suiListView_ksc: one row per karaoke script; row i belongs to song i.
+namespace ksc_col {
+inline constexpr int Name = 1;
+inline constexpr int Colour = 2;
+inline constexpr int WipeColour = 3;
+inline constexpr int Font = 4;
+inline constexpr int Size = 5;
+inline constexpr int Bold = 6;      // "T" or "F"
+inline constexpr int Italic = 7;
+inline constexpr int Underline = 8;
+inline constexpr int Path = 9;
+inline constexpr int ColourNumber = 10;
+inline constexpr int WipeColourNumber = 11;
+inline constexpr int Script = 12; // "jianti" simplified, "fanti" traditional Chinese
+} // namespace ksc_col
 
 namespace music_list_col {
 inline constexpr int BoundLyric = 5;

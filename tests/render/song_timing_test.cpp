@@ -6,6 +6,7 @@
 #include "app/workspace/working_tree.h"
 #include "render/encoder/ffmpeg_mcl.h"
 #include "tests/encoder/media_probe.h"
+#include "tests/render/heard_songs.h"
 #include "tests/render/render_fixtures.h"
 #include "tests/support/temp_tree.h"
 
@@ -22,8 +23,6 @@ namespace {
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 176;
-constexpr int kAudioRate = 48000;
-constexpr int kWindow = 240; // 5 ms of decoded sound
 constexpr double kFrame = 0.04;
 
 // Every song is a tone of its own, so the decoded sound tells where each one starts.
@@ -58,27 +57,6 @@ Shown lineOn(const QImage &band)
         }
     }
     return columns < 8 ? Shown::Nothing : columns < 90 ? Shown::Short : Shown::Long;
-}
-
-// Which song a 5 ms window of sound belongs to, by its zero crossings; -1 for silence.
-int songOf(const qint16 *samples)
-{
-    qint64 energy = 0;
-    int crossings = 0;
-    for (int i = 0; i < kWindow; ++i) {
-        energy += qint64(samples[i]) * samples[i];
-        if (i > 0 && (samples[i - 1] < 0) != (samples[i] < 0))
-            ++crossings;
-    }
-    if (std::sqrt(double(energy) / kWindow) < 500)
-        return -1;
-    int best = 0;
-    for (int s = 1; s < 3; ++s) {
-        const auto expected = [](int song) { return 2.0 * kSongs[song].frequency * kWindow / kAudioRate; };
-        if (std::abs(crossings - expected(s)) < std::abs(crossings - expected(best)))
-            best = s;
-    }
-    return best;
 }
 
 struct Album
@@ -130,19 +108,10 @@ protected:
         session.run(request);
 
         Album album;
-        const test::ProbedFile probed = test::probeMedia(request.videoOut);
-        const double offset = probed.first(u"audio"_s)->startTime - probed.first(u"video"_s)->startTime;
-        const std::vector<qint16> sound = test::decodeAudio(request.videoOut, kAudioRate);
-        int playing = -1;
-        for (size_t at = 0; at + kWindow <= sound.size(); at += kWindow) {
-            const int song = songOf(sound.data() + at);
-            const double time = offset + double(at + kWindow / 2) / kAudioRate;
-            if (song >= 0 && song != playing && song == int(album.songStarts.size()) % 3)
-                album.songStarts.push_back(time - kWindow / 2.0 / kAudioRate);
-            if (song >= 0)
-                album.soundEnd = time + kWindow / 2.0 / kAudioRate;
-            playing = song >= 0 ? song : playing;
-        }
+        const test::HeardSongs heard = test::hearSongs(request.videoOut, {kSongs[0].frequency, kSongs[1].frequency,
+                                                                          kSongs[2].frequency});
+        album.songStarts = heard.starts;
+        album.soundEnd = heard.end;
         for (const QImage &band : test::decodeVideoBand(request.videoOut, QRect(0, kHeight - 60, kWidth, 60)))
             album.lines.push_back(lineOn(band));
         return album;

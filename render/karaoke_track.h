@@ -1,0 +1,83 @@
+#pragma once
+
+#include "lyrics/karaoke_scene.h"
+#include "render/karaoke_label.h"
+#include "render/render_plan.h"
+
+#include <QSize>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace velumo {
+
+class ChineseScript;
+struct Form1State;
+struct Form49State;
+struct FrmMainState;
+
+// The karaoke lines of a render: for each album frame, the script of the song playing then
+// (karaoke row i belongs to song i), its two lines and how far each is wiped, at the song's
+// own clock on the album's sound track. Styles are those of the karaoke table, sized for the
+// 800 x 450 karaoke window and scaled to the album's frame. The karaoke counters of the render
+// window mirror the clock.
+class KaraokeTrack
+{
+public:
+    // The karaoke window's preview panel: stored sizes and places are sizes and places there.
+    static constexpr QSize kReferencePanel{800, 450};
+
+    KaraokeTrack(Form1State &form1, const Form49State &form49, FrmMainState &frmMain, QSize area);
+    ~KaraokeTrack();
+
+    // At render start: karaoke when there are songs and scripts and the lyric type asks for it.
+    void start(const std::vector<PlannedSong> &songs);
+    // Before album frame `frame` (the opening picture is frame 0) is composed.
+    void showFrame(qint64 frame);
+    void paint(QPainter &painter) const;
+
+    // What the frame shows, for the conversion's checks and the tests.
+    const KaraokeView &view() const { return m_view; }
+    const KaraokeLabel &upper() const { return m_upper; }
+    const KaraokeLabel &lower() const { return m_lower; }
+    const QFont &font() const { return m_font; }
+
+    // Problems met (a script that could not be read), for the conversion log.
+    QStringList takeProblems();
+
+private:
+    struct DisplayLine
+    {
+        QString text;
+        int width = 0;
+    };
+
+    void changeSong(int song);
+    void loadScript(int kscRow);
+    QStringList displayUnits(const KscLine &line, const QString &script);
+    void placeLabels();
+
+    Form1State &m_form1;
+    const Form49State &m_form49;
+    FrmMainState &m_frmMain;
+    QSize m_area;
+    bool m_running = false;
+    std::vector<PlannedSong> m_songs;
+    int m_song = -1;
+    KaraokeScene m_scene;
+    QList<DisplayLine> m_lines;
+    KaraokeView m_view;
+    QFont m_font;
+    QColor m_colour;
+    QColor m_wipeColour;
+    KaraokeLabel m_upper;
+    KaraokeLabel m_lower;
+    std::unique_ptr<ChineseScript> m_chinese;
+    bool m_chineseFailed = false;
+    QStringList m_problems;
+};
+
+} // namespace velumo
