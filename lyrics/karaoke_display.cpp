@@ -14,8 +14,8 @@ namespace velumo {
 
 namespace {
 
-// The labels carry five blanks after the line and ten pixels of room in both directions.
-const QString kTrailingBlanks = u"     "_s;
+// A label is ten pixels wider and taller than its line. The lower line's right edge, and so
+// where it starts, is that of the album's karaoke, which measures the line alone.
 constexpr int kLabelPadding = 10;
 constexpr int kLeftA = 75;
 constexpr int kGapAB = 50;
@@ -50,13 +50,13 @@ KscLine convertedLine(const KscLine &line, const KaraokeStyle &style, const Chin
     return converted;
 }
 
-KaraokeLabel label(const KaraokeDisplay &display, const KaraokeSideView &side, QPoint topLeft, bool rightAligned,
+KaraokePanelLine label(const KaraokeDisplay &display, const KaraokeSideView &side, QPoint topLeft, bool rightAligned,
                    QSize panel)
 {
     const QFontMetrics metrics(display.font);
-    KaraokeLabel shown;
+    KaraokePanelLine shown;
     shown.line = side.line;
-    shown.text = display.lineTexts.value(side.line) + kTrailingBlanks;
+    shown.text = display.lineTexts.value(side.line);
     const QSize size(metrics.horizontalAdvance(shown.text) + kLabelPadding, metrics.height() + kLabelPadding);
     if (rightAligned)
         topLeft.setX(panel.width() - size.width() - kRightMarginB);
@@ -66,7 +66,7 @@ KaraokeLabel label(const KaraokeDisplay &display, const KaraokeSideView &side, Q
     return shown;
 }
 
-void paintLabel(QPainter &painter, const KaraokeDisplay &display, const KaraokeLabel &shown)
+void paintLabel(QPainter &painter, const KaraokeDisplay &display, const KaraokePanelLine &shown)
 {
     const QFontMetrics metrics(display.font);
     const QPoint baseline(shown.rect.left(), shown.rect.top() + metrics.ascent());
@@ -113,10 +113,10 @@ KaraokeDisplay prepareKaraokeDisplay(const KscScript &script, const KaraokeStyle
     return display;
 }
 
-KaraokeFrame karaokeFrame(const KaraokeDisplay &display, const KaraokeView &view, QSize panel)
+KaraokePanelFrame karaokePanelFrame(const KaraokeDisplay &display, const KaraokeView &view, QSize panel)
 {
     const int topA = panel.height() - panel.height() / 4;
-    KaraokeFrame frame;
+    KaraokePanelFrame frame;
     if (view.a.shown())
         frame.a = label(display, view.a, QPoint(kLeftA, topA), false, panel);
     if (view.b.shown())
@@ -124,10 +124,10 @@ KaraokeFrame karaokeFrame(const KaraokeDisplay &display, const KaraokeView &view
     return frame;
 }
 
-void paintKaraokeFrame(QPainter &painter, const KaraokeDisplay &display, const KaraokeFrame &frame)
+void paintKaraokePanel(QPainter &painter, const KaraokeDisplay &display, const KaraokePanelFrame &frame)
 {
     painter.setFont(display.font);
-    for (const std::optional<KaraokeLabel> &shown : {frame.a, frame.b}) {
+    for (const std::optional<KaraokePanelLine> &shown : {frame.a, frame.b}) {
         if (shown)
             paintLabel(painter, display, *shown);
     }

@@ -46,28 +46,28 @@ KaraokeDisplay prepareKaraokeDisplay(const KscScript &script, const KaraokeStyle
 
 // One shown line on the panel: the label's text and place, and how much of it, from its left
 // edge, is drawn in the wipe colour.
-struct KaraokeLabel
+struct KaraokePanelLine
 {
     int line = -1;
-    QString text; // the line and five blanks, as the label holds it
+    QString text; // the line in the style's characters
     QRect rect;   // ten pixels wider and taller than the text
     int wipedWidth = 0;
     bool wiping = false;
 };
 
-struct KaraokeFrame
+struct KaraokePanelFrame
 {
-    std::optional<KaraokeLabel> a; // upper line, from the left
-    std::optional<KaraokeLabel> b; // lower line, right-aligned
+    std::optional<KaraokePanelLine> a; // upper line, from the left
+    std::optional<KaraokePanelLine> b; // lower line, right-aligned
 
     bool isEmpty() const { return !a && !b; }
 };
 
 // The 800 × 450 preview panel: the upper line's label at (75, panel height − height ÷ 4),
 // the lower one 50 pixels below it, 20 pixels from the right edge.
-KaraokeFrame karaokeFrame(const KaraokeDisplay &display, const KaraokeView &view, QSize panel);
+KaraokePanelFrame karaokePanelFrame(const KaraokeDisplay &display, const KaraokeView &view, QSize panel);
 
 // Draws the frame's lines: each in the lyric colour, the wiped part over it in the wipe colour.
-void paintKaraokeFrame(QPainter &painter, const KaraokeDisplay &display, const KaraokeFrame &frame);
+void paintKaraokePanel(QPainter &painter, const KaraokeDisplay &display, const KaraokePanelFrame &frame);
 
 } // namespace velumo

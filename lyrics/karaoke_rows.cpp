@@ -2,7 +2,6 @@
 
 #include "app/project/media_columns.h"
 #include "app/tables/string_table.h"
-#include "lyrics/karaoke_columns.h"
 #include "lyrics/karaoke_style.h"
 
 #include <QFileInfo>
@@ -45,16 +44,16 @@ void appendKaraokeRow(StringTable &karaoke, const QString &path)
 QStringList karaokeListRow(const StringTable &karaoke, int row)
 {
     return {karaoke.caption(row),
-            karaoke.cell(row, karaoke_col::Name),
-            karaoke.cell(row, karaoke_col::Colour),
-            karaoke.cell(row, karaoke_col::WipeColour),
-            karaoke.cell(row, karaoke_col::Font),
-            karaoke.cell(row, karaoke_col::Size),
-            listFlag(karaoke.cell(row, karaoke_col::Bold)),
-            listFlag(karaoke.cell(row, karaoke_col::Italic)),
-            listFlag(karaoke.cell(row, karaoke_col::Underline)),
-            karaoke.cell(row, karaoke_col::Path),
-            karaoke.cell(row, karaoke_col::Script) == u"fanti"_s ? u"繁体"_s : u"简体"_s};
+            karaoke.cell(row, ksc_col::Name),
+            karaoke.cell(row, ksc_col::Colour),
+            karaoke.cell(row, ksc_col::WipeColour),
+            karaoke.cell(row, ksc_col::Font),
+            karaoke.cell(row, ksc_col::Size),
+            listFlag(karaoke.cell(row, ksc_col::Bold)),
+            listFlag(karaoke.cell(row, ksc_col::Italic)),
+            listFlag(karaoke.cell(row, ksc_col::Underline)),
+            karaoke.cell(row, ksc_col::Path),
+            karaoke.cell(row, ksc_col::Script) == u"fanti"_s ? u"繁体"_s : u"简体"_s};
 }
 
 void rebuildKaraokeList(const StringTable &karaoke, StringTable &list)
@@ -105,7 +104,7 @@ QList<QStringList> karaokeMatchRows(const StringTable &music, const StringTable 
     QList<QStringList> rows;
     for (int i = 0; i < std::max(songs, scripts); ++i) {
         rows.append({QString::number(i + 1), i < songs ? music.cell(i, music_col::Name) : QString(), u"<--->"_s,
-                     i < scripts ? karaoke.cell(i, karaoke_col::Name) : QString()});
+                     i < scripts ? karaoke.cell(i, ksc_col::Name) : QString()});
     }
     return rows;
 }

@@ -1,8 +1,8 @@
 #include "lyrics/karaoke_style.h"
 
 #include "app/project/form46_state.h"
+#include "app/project/media_columns.h"
 #include "app/tables/string_table.h"
-#include "lyrics/karaoke_columns.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -47,16 +47,16 @@ KaraokeStyle defaultKaraokeStyle()
 KaraokeStyle karaokeStyleOfRow(const StringTable &karaoke, int row)
 {
     KaraokeStyle style;
-    style.colourName = karaoke.cell(row, karaoke_col::Colour);
-    style.colourNumber = karaoke.cellNumber(row, karaoke_col::ColourNumber);
-    style.wipeColourName = karaoke.cell(row, karaoke_col::WipeColour);
-    style.wipeColourNumber = karaoke.cellNumber(row, karaoke_col::WipeColourNumber);
-    style.font = karaoke.cell(row, karaoke_col::Font);
-    style.size = karaoke.cellNumber(row, karaoke_col::Size);
-    style.bold = karaoke.cell(row, karaoke_col::Bold) == u"T"_s;
-    style.italic = karaoke.cell(row, karaoke_col::Italic) == u"T"_s;
-    style.underline = karaoke.cell(row, karaoke_col::Underline) == u"T"_s;
-    style.traditional = karaoke.cell(row, karaoke_col::Script) == u"fanti"_s;
+    style.colourName = karaoke.cell(row, ksc_col::Colour);
+    style.colourNumber = karaoke.cellNumber(row, ksc_col::ColourNumber);
+    style.wipeColourName = karaoke.cell(row, ksc_col::WipeColour);
+    style.wipeColourNumber = karaoke.cellNumber(row, ksc_col::WipeColourNumber);
+    style.font = karaoke.cell(row, ksc_col::Font);
+    style.size = karaoke.cellNumber(row, ksc_col::Size);
+    style.bold = karaoke.cell(row, ksc_col::Bold) == u"T"_s;
+    style.italic = karaoke.cell(row, ksc_col::Italic) == u"T"_s;
+    style.underline = karaoke.cell(row, ksc_col::Underline) == u"T"_s;
+    style.traditional = karaoke.cell(row, ksc_col::Script) == u"fanti"_s;
     return style;
 }
 
@@ -101,25 +101,25 @@ void storeKaraokeStyle(const KaraokeStyle &style, int row, StringTable &karaoke,
 {
     copyKaraokeStyleToEdits(style, edits);
 
-    karaoke.setCell(row, karaoke_col::Colour, style.colourName);
-    karaoke.setCell(row, karaoke_col::ColourNumber, QString::number(style.colourNumber));
-    karaoke.setCell(row, karaoke_col::WipeColour, style.wipeColourName);
-    karaoke.setCell(row, karaoke_col::WipeColourNumber, QString::number(style.wipeColourNumber));
-    karaoke.setCell(row, karaoke_col::Font, style.font);
-    karaoke.setCell(row, karaoke_col::Size, QString::number(style.size));
-    karaoke.setCell(row, karaoke_col::Bold, flagText(style.bold));
-    karaoke.setCell(row, karaoke_col::Italic, flagText(style.italic));
-    karaoke.setCell(row, karaoke_col::Underline, flagText(style.underline));
-    karaoke.setCell(row, karaoke_col::Script, scriptToken(style.traditional));
+    karaoke.setCell(row, ksc_col::Colour, style.colourName);
+    karaoke.setCell(row, ksc_col::ColourNumber, QString::number(style.colourNumber));
+    karaoke.setCell(row, ksc_col::WipeColour, style.wipeColourName);
+    karaoke.setCell(row, ksc_col::WipeColourNumber, QString::number(style.wipeColourNumber));
+    karaoke.setCell(row, ksc_col::Font, style.font);
+    karaoke.setCell(row, ksc_col::Size, QString::number(style.size));
+    karaoke.setCell(row, ksc_col::Bold, flagText(style.bold));
+    karaoke.setCell(row, ksc_col::Italic, flagText(style.italic));
+    karaoke.setCell(row, ksc_col::Underline, flagText(style.underline));
+    karaoke.setCell(row, ksc_col::Script, scriptToken(style.traditional));
 
-    list.setCell(row, karaoke_list_col::Colour, style.colourName);
-    list.setCell(row, karaoke_list_col::WipeColour, style.wipeColourName);
-    list.setCell(row, karaoke_list_col::Font, style.font);
-    list.setCell(row, karaoke_list_col::Size, QString::number(style.size));
-    list.setCell(row, karaoke_list_col::Bold, listFlagText(style.bold));
-    list.setCell(row, karaoke_list_col::Italic, listFlagText(style.italic));
-    list.setCell(row, karaoke_list_col::Underline, listFlagText(style.underline));
-    list.setCell(row, karaoke_list_col::Script, scriptWord(style.traditional));
+    list.setCell(row, ksc_list_col::Colour, style.colourName);
+    list.setCell(row, ksc_list_col::WipeColour, style.wipeColourName);
+    list.setCell(row, ksc_list_col::Font, style.font);
+    list.setCell(row, ksc_list_col::Size, QString::number(style.size));
+    list.setCell(row, ksc_list_col::Bold, listFlagText(style.bold));
+    list.setCell(row, ksc_list_col::Italic, listFlagText(style.italic));
+    list.setCell(row, ksc_list_col::Underline, listFlagText(style.underline));
+    list.setCell(row, ksc_list_col::Script, scriptWord(style.traditional));
 }
 
 } // namespace velumo

@@ -114,6 +114,12 @@ void drawGlyph(QPainter &p, int index)
         p.drawEllipse(QPointF(10, 10), 5.5, 5.5);
         p.drawEllipse(QPointF(10, 10), 2, 2);
         break;
+    case 11: // a microphone
+        p.drawRoundedRect(QRectF(7, 2, 6, 10), 3, 3);
+        p.drawArc(QRectF(4.5, 6, 11, 9), 180 * 16, 180 * 16);
+        p.drawLine(QPointF(10, 15), QPointF(10, 18));
+        p.drawLine(QPointF(7, 18), QPointF(13, 18));
+        break;
     case 10: // a stack of pictures
         p.drawRect(QRectF(6, 2, 12, 10));
         p.drawPolyline(QPolygonF({QPointF(4, 5), QPointF(4, 14), QPointF(15, 14)}));

@@ -85,7 +85,11 @@ FrameGeometry frameGeometry(QSize window, int titleBarHeight, int bottomStripHei
     for (int i = 0; i < kCommandCount; ++i)
         g.commands[std::size_t(i)] = QRect(QPoint(kCommandLeft, kCommandTop + i * (kCommandSize.height() + 1)), kCommandSize);
     const QRect lastCommand = g.commands.back();
-    g.previewPanel = QRect(kCommandLeft, lastCommand.bottom() + 1 + 9, kCommandSize.width(), kPreviewPanelHeight);
+    // The preview box gives up height rather than run under the bottom strip of a short window.
+    const int previewTop = lastCommand.bottom() + 1 + 9;
+    const int previewRoom = h - bottomStripHeight - 2 - previewTop;
+    g.previewPanel = QRect(kCommandLeft, previewTop, kCommandSize.width(),
+                           std::clamp(previewRoom, 0, kPreviewPanelHeight));
 
     const int frameLeft = lastCommand.right() + 1 + 2;
     g.mediaFrame = QRect(frameLeft, kCommandTop, std::max(0, w - frameLeft - kRightColumnWidth - 4), std::max(0, h - 100));

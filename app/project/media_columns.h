@@ -48,6 +48,20 @@ inline constexpr int WipeColourNumber = 11;
 inline constexpr int Script = 12; // "jianti" simplified, "fanti" traditional Chinese
 } // namespace ksc_col
 
+// The karaoke window's list of scripts: the karaoke table in display words.
+namespace ksc_list_col {
+inline constexpr int Name = 1;
+inline constexpr int Colour = 2;
+inline constexpr int WipeColour = 3;
+inline constexpr int Font = 4;
+inline constexpr int Size = 5;
+inline constexpr int Bold = 6; // "使用" or "无"
+inline constexpr int Italic = 7;
+inline constexpr int Underline = 8;
+inline constexpr int Path = 9;
+inline constexpr int Script = 10; // "简体" or "繁体"
+} // namespace ksc_list_col
+
 namespace music_list_col {
 inline constexpr int BoundLyric = 5;
 }

@@ -5,6 +5,8 @@
 #include "app/windows/binding_commands.h"
 #include "app/windows/confirm_dialog.h"
 #include "app/windows/exit_dialog.h"
+#include "app/windows/karaoke_opening.h"
+#include "app/windows/karaoke_window.h"
 #include "app/windows/lyric_commands.h"
 #include "app/windows/main_commands.h"
 #include "app/windows/main_window.h"
@@ -161,6 +163,11 @@ void Application::connectCommands()
     // A template movie that is not ours ends the program, as a foreign library does at start-up.
     connect(m_windows.frmMain, &RenderWindow::foreignTemplate, main, &QWidget::close);
 
+    main->setCommand(MainCommand::KaraokeSettings, [this, main] {
+        main->closeHints();
+        openKaraokeWindow(m_model, *m_windows.Form47, *m_windows.Form46);
+    });
+
     main->setCommand(MainCommand::AlbumLength, [this] { m_album->showAlbumLength(); });
     main->setCommand(MainCommand::OtherSettings, [this] { m_album->showOtherSettings(); });
     const std::pair<MainCommand, OutputKind> makeCommands[] = {
@@ -181,6 +188,8 @@ void Application::createMediaCommands()
     m_lyrics = std::make_unique<LyricCommands>(m_model, m_setup.program, m_windows,
                                                fileDialogChooser(m_mainWindow.get(), u"添加歌词"_s));
     m_binding = std::make_unique<BindingCommands>(m_model, m_windows);
+    m_windows.Form46->setParts({m_mediaPlayer.get(), m_windows.Form8, m_windows.Form48, m_windows.Form51,
+                                fileDialogChooser(m_windows.Form46, u"导入卡拉OK歌词"_s, u"OpenDialog_KSC"_s)});
 
     // Owned by the main window, as the numbered windows are.
     auto *question = new ConfirmDialog(u"Form8_xunwen"_s, u"提示信息"_s, u"确定"_s, m_skin, m_mainWindow.get());

@@ -17,6 +17,8 @@ QString commandCaption(MainCommand command)
         return u"相册长度"_s;
     case MainCommand::TextEffects:
         return u"文字特效"_s;
+    case MainCommand::KaraokeSettings:
+        return u"卡拉OK设置"_s;
     case MainCommand::OtherSettings:
         return u"其它设置"_s;
     case MainCommand::MakeVcd:

@@ -15,6 +15,7 @@ enum class MainCommand {
     AddLyrics,     // 添加歌词
     AlbumLength,   // 相册长度
     TextEffects,   // 文字特效
+    KaraokeSettings, // 卡拉OK设置
     OtherSettings, // 其它设置
     MakeVcd,       // VCD
     MakeSvcd,      // SVCD

@@ -35,23 +35,32 @@ namespace {
 // The icon stands at top 10; its picture stays inside the title bar.
 constexpr int kIconPictureSize = ui::kTitleBarHeight - 10;
 
-constexpr MainCommand kColumnCommands[kCommandCount] = {
-    MainCommand::AddPhotos,     MainCommand::AddMusic, MainCommand::AddLyrics, MainCommand::AlbumLength,
-    MainCommand::TextEffects,   MainCommand::OtherSettings, MainCommand::MakeVcd, MainCommand::MakeSvcd,
-    MainCommand::MakeDvd,       MainCommand::MakeAvi,  MainCommand::MakePictureSequence};
+// The left command column, top to bottom: the command, its button's name, the glyph on it,
+// whether it makes an album (those buttons have their own look) and its hint.
+struct ColumnCommand
+{
+    MainCommand command;
+    QString name;
+    int glyph;
+    bool makesAlbum;
+    QString hint;
+};
 
-const QString kColumnHints[kCommandCount] = {
-    u"支持多个相片文件一起添加使用"_s,
-    u"支持多个音乐文件一起添加使用"_s,
-    u"支持多个歌词文件一起添加使用"_s,
-    u"两种同步：以相册长度为准,以音乐长度为准"_s,
-    u"支持多条文字特效,支持指定时间显示,颜色,字体,大小,字型等设置"_s,
-    u"支持PAL,NTSC电视制式,画质效果支持一般画质,高清画质"_s,
-    u"画面效果最高达到1280*720"_s,
-    u"画面效果最高达到1280*720"_s,
-    u"画面效果最高达到1920*1080"_s,
-    u"画面效果最高达到1920*1080"_s,
-    u"生成 JPG、BMP、TGA 或 PCX 序列图片,画面效果最高达到1920*1080"_s,
+const ColumnCommand kColumnCommands[kCommandCount] = {
+    {MainCommand::AddPhotos, u"suiButton1"_s, 0, false, u"支持多个相片文件一起添加使用"_s},
+    {MainCommand::AddMusic, u"suiButton2"_s, 1, false, u"支持多个音乐文件一起添加使用"_s},
+    {MainCommand::AddLyrics, u"suiButton3"_s, 2, false, u"支持多个歌词文件一起添加使用"_s},
+    {MainCommand::AlbumLength, u"suiButton4"_s, 3, false, u"两种同步：以相册长度为准,以音乐长度为准"_s},
+    {MainCommand::TextEffects, u"suiButton5"_s, 4, false, u"支持多条文字特效,支持指定时间显示,颜色,字体,大小,字型等设置"_s},
+    {MainCommand::KaraokeSettings, u"suiButton43"_s, 11, false,
+     u"导入KSC卡拉OK歌词,随音乐预览逐字变色效果,支持颜色,字体,大小,简繁体等设置"_s},
+    {MainCommand::OtherSettings, u"suiButton6"_s, 5, false, u"支持PAL,NTSC电视制式,画质效果支持一般画质,高清画质"_s},
+    {MainCommand::MakeVcd, u"suiButton7"_s, 6, true, u"画面效果最高达到1280*720"_s},
+    {MainCommand::MakeSvcd, u"suiButton8"_s, 7, true, u"画面效果最高达到1280*720"_s},
+    {MainCommand::MakeDvd, u"suiButton9"_s, 8, true, u"画面效果最高达到1920*1080"_s},
+    {MainCommand::MakeAvi, u"suiButton10"_s, 9, true, u"画面效果最高达到1920*1080"_s},
+    {MainCommand::MakePictureSequence, u"suiButton11"_s, 10, true,
+     u"生成 JPG、BMP、TGA 或 PCX 序列图片,画面效果最高达到1920*1080"_s},
 };
 
 const QString kAreaHints[3] = {u"显示相片文件的缩略图区域"_s, u"显示音乐文件的缩略图区域"_s,
@@ -191,11 +200,12 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildCommandColumn()
 {
     for (int i = 0; i < kCommandCount; ++i) {
-        const MainCommand command = kColumnCommands[i];
+        const ColumnCommand &entry = kColumnCommands[i];
+        const MainCommand command = entry.command;
         auto *button = new QPushButton(commandCaption(command), this);
-        button->setObjectName(u"suiButton"_s + QString::number(i + 1));
-        button->setStyleSheet(i < 6 ? ui::commandButtonStyle() : ui::outputButtonStyle());
-        button->setIcon(ui::commandIcon(i));
+        button->setObjectName(entry.name);
+        button->setStyleSheet(entry.makesAlbum ? ui::outputButtonStyle() : ui::commandButtonStyle());
+        button->setIcon(ui::commandIcon(entry.glyph));
         button->setIconSize(QSize(18, 18));
         button->setFocusPolicy(Qt::NoFocus);
         button->setCursor(Qt::PointingHandCursor);
@@ -203,7 +213,7 @@ void MainWindow::buildCommandColumn()
             closeHints();
             runCommand(command);
         });
-        m_buttonHints->add(button, kColumnHints[i]);
+        m_buttonHints->add(button, entry.hint);
         m_commandButtons[std::size_t(i)] = button;
     }
     m_preview = new SelectionPreview(this);

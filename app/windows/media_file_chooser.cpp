@@ -10,11 +10,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
 
-ChooseMediaFiles fileDialogChooser(QWidget *parent, const QString &title)
+ChooseMediaFiles fileDialogChooser(QWidget *parent, const QString &title, const QString &objectName)
 {
     QPointer<QWidget> owner(parent);
-    return [owner, title](const QString &filter, const QString &preset) {
+    return [owner, title, objectName](const QString &filter, const QString &preset) {
         QFileDialog dialog(owner, title, preset.isEmpty() ? QString() : QFileInfo(preset).path(), filter);
+        if (!objectName.isEmpty())
+            dialog.setObjectName(objectName);
         dialog.setFileMode(QFileDialog::ExistingFiles);
         if (!preset.isEmpty())
             dialog.selectFile(preset);

@@ -15,8 +15,9 @@ class ProgramFolder;
 // (empty for none). Returns nothing when the user cancels.
 using ChooseMediaFiles = std::function<QStringList(const QString &filter, const QString &preset)>;
 
-// The file dialog titled `title` ("添加音乐", "添加歌词"), multiple selection allowed.
-ChooseMediaFiles fileDialogChooser(QWidget *parent, const QString &title);
+// The file dialog titled `title` ("添加音乐", "添加歌词"), multiple selection allowed, named
+// `objectName` when one is given.
+ChooseMediaFiles fileDialogChooser(QWidget *parent, const QString &title, const QString &objectName = {});
 
 // The sample file under "yinyuegeci\" preselected in the dialog, when it is installed.
 QString sampleMediaFile(const ProgramFolder &program, const QString &fileName);

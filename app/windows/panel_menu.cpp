@@ -67,6 +67,7 @@ void showPanelMenu(MediaKind kind, QPoint globalPos, QWidget *parent, const Pane
         command(u"全部解绑"_s, C::UnbindAllLyrics);
         modes();
         command(u"歌词设置"_s, C::LyricSettings);
+        command(u"卡拉OK设置"_s, C::KaraokeSettings);
         command(u"歌词预览"_s, C::PreviewLyric);
         break;
     }

@@ -7,6 +7,9 @@
 #include "app/windows/exit_dialog.h"
 #include "app/windows/hint_window.h"
 #include "app/windows/import_progress_dialog.h"
+#include "app/windows/karaoke_match_dialog.h"
+#include "app/windows/karaoke_style_dialog.h"
+#include "app/windows/karaoke_window.h"
 #include "app/windows/lyric_type_dialog.h"
 #include "app/windows/main_window.h"
 #include "app/windows/other_settings_dialog.h"
@@ -113,6 +116,14 @@ QWidget *createWindow(WindowSet &windows, const WindowTitle &title, const ui::Sk
         return windows.Form17 = new OtherSettingsDialog(services.model, skin, parent);
     if (title.objectName == u"Form39"_s)
         return windows.Form39 = new OutputSizeDialog(services.model, skin, parent);
+    if (title.objectName == u"Form46"_s)
+        return windows.Form46 = new KaraokeWindow(services.model, services.program, skin, parent);
+    if (title.objectName == u"Form47"_s)
+        return windows.Form47 = new ImportProgressDialog(title.objectName, title.caption, u"卡拉OK设置初始化......"_s, skin, parent);
+    if (title.objectName == u"Form48"_s)
+        return windows.Form48 = new KaraokeStyleDialog(skin, parent);
+    if (title.objectName == u"Form51"_s)
+        return windows.Form51 = new KaraokeMatchDialog(skin, parent);
     if (title.objectName == u"Form49"_s)
         return windows.Form49 = new LyricTypeDialog(services.model.form49, skin, parent);
     if (title.objectName == u"Form65"_s)

@@ -19,6 +19,9 @@ class ConfirmDialog;
 class ExitDialog;
 class HintWindow;
 class ImportProgressDialog;
+class KaraokeMatchDialog;
+class KaraokeStyleDialog;
+class KaraokeWindow;
 class LyricTypeDialog;
 class MainWindow;
 class OtherSettingsDialog;
@@ -55,6 +58,10 @@ struct WindowSet
     HintWindow *Form32 = nullptr; // music items
     HintWindow *Form33 = nullptr; // lyric items
     OutputSizeDialog *Form39 = nullptr; // "输出相册尺寸"
+    KaraokeWindow *Form46 = nullptr;        // "卡拉OK设置"
+    ImportProgressDialog *Form47 = nullptr; // its first-opening initialisation
+    KaraokeStyleDialog *Form48 = nullptr;   // karaoke style
+    KaraokeMatchDialog *Form51 = nullptr;   // "查看匹配"
     LyricTypeDialog *Form49 = nullptr;  // "歌词类型选择"
     PluginDialog *Form65 = nullptr;
 

@@ -51,8 +51,9 @@ TEST(FrameGeometry, ColumnsAndMediaFrameFollowTheWindowSize)
 {
     const FrameGeometry g = frameGeometry(QSize(1194, 678), 36, 6);
     EXPECT_EQ(g.commands.front(), QRect(3, 60, 170, 25));
-    EXPECT_EQ(g.commands.back(), QRect(3, 60 + 10 * 26, 170, 25)) << "eleven commands, 序列图 last";
-    EXPECT_EQ(g.previewPanel.top(), 60 + 10 * 26 + 25 + 9);
+    EXPECT_EQ(g.commands.back(), QRect(3, 60 + 11 * 26, 170, 25)) << "twelve commands, 序列图 last";
+    EXPECT_EQ(g.previewPanel.top(), 60 + 11 * 26 + 25 + 9);
+    EXPECT_EQ(g.previewPanel.height(), 186);
     EXPECT_EQ(g.mediaFrame, QRect(175, 60, 1194 - 175 - 185 - 4, 578));
     EXPECT_EQ(g.photoCounts.left(), g.mediaFrame.right() + 1 + 2);
     EXPECT_EQ(g.photoCounts.width(), 185);
@@ -69,6 +70,15 @@ TEST(FrameGeometry, ColumnsAndMediaFrameFollowTheWindowSize)
     EXPECT_EQ(g.areaLabels[0].left(), 175);
     EXPECT_GT(g.areaLabels[0].top(), g.mediaFrame.bottom());
     EXPECT_LE(g.areaLabels[0].bottom(), 678 - 6);
+}
+
+TEST(FrameGeometry, ThePreviewBoxStaysAboveTheBottomStripOfTheSmallestStartWindow)
+{
+    // The start window of a 1024 x 768 screen.
+    const FrameGeometry g = frameGeometry(QSize(1002, 561), 36, 6);
+    EXPECT_LE(g.previewPanel.bottom(), 561 - 6 - 1);
+    EXPECT_GT(g.previewPanel.height(), 150);
+    EXPECT_GT(g.previewPanel.top(), g.commands.back().bottom());
 }
 
 TEST(FrameGeometry, TheHelpTickerTakesTheRestOfTheRightColumnOrMovesLeftOnShortWindows)
