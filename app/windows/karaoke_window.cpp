@@ -44,6 +44,8 @@ QPushButton *commandButton(QWidget *parent, const QString &name, const QString &
     button->setStyleSheet(ui::skinnedButtonStyle());
     button->setFixedSize(width, 28);
     button->setCursor(Qt::PointingHandCursor);
+    // Enter in the window must not import or delete anything.
+    button->setAutoDefault(false);
     return button;
 }
 
