@@ -1,5 +1,7 @@
 #include "lyrics/karaoke_display.h"
 
+#include "app/base/colour_number.h"
+#include "app/base/font_points.h"
 #include "lyrics/chinese_script.h"
 #include "lyrics/ksc_unit_widths.h"
 
@@ -86,24 +88,20 @@ void paintLabel(QPainter &painter, const KaraokeDisplay &display, const KaraokeP
 QFont karaokeFont(const KaraokeStyle &style, int points)
 {
     QFont font(style.font);
-    font.setPixelSize(std::max((points * 96 + 36) / 72, 1));
+    font.setPixelSize(std::max(pixelsOfPoints(points), 1));
     font.setBold(style.bold);
     font.setItalic(style.italic);
     font.setUnderline(style.underline);
     return font;
 }
 
-QColor karaokeColour(int number)
-{
-    return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
-}
-
-KaraokeDisplay prepareKaraokeDisplay(const KscScript &script, const KaraokeStyle &style, const ChineseScript *chinese)
+KaraokeDisplay prepareKaraokeDisplay(const KscScript &script, const KaraokeStyle &style, const QFont &font,
+                                     const ChineseScript *chinese)
 {
     KaraokeDisplay display;
-    display.font = karaokeFont(style, style.size);
-    display.colour = karaokeColour(style.colourNumber);
-    display.wipeColour = karaokeColour(style.wipeColourNumber);
+    display.font = font;
+    display.colour = colourFromNumber(style.colourNumber);
+    display.wipeColour = colourFromNumber(style.wipeColourNumber);
     for (const KscLine &line : script.lines) {
         const KscLine shown = convertedLine(line, style, chinese);
         display.lineTexts.append(shown.processed);

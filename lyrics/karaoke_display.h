@@ -24,8 +24,6 @@ class ChineseScript;
 // pixel size that of the points at 96 dots per inch.
 QFont karaokeFont(const KaraokeStyle &style, int points);
 
-// The colour of a colour number as the tables store it: red + 256 × green + 65536 × blue.
-QColor karaokeColour(int number);
 
 // A script made ready to draw on a panel in a style: every line's text in the characters the
 // style asks for, the widths of its units in the style's font, and the scene that tells, for
@@ -40,9 +38,11 @@ struct KaraokeDisplay
     KaraokeScene scene;
 };
 
-// `chinese` converts the lines to traditional ("fanti") or simplified ("jianti") characters;
+// The lines are measured and drawn in `font` (the style's, at the size of the target);
+// `chinese` converts them to traditional ("fanti") or simplified ("jianti") characters;
 // without it they are shown as written.
-KaraokeDisplay prepareKaraokeDisplay(const KscScript &script, const KaraokeStyle &style, const ChineseScript *chinese);
+KaraokeDisplay prepareKaraokeDisplay(const KscScript &script, const KaraokeStyle &style, const QFont &font,
+                                     const ChineseScript *chinese);
 
 // One shown line on the panel: the label's text and place, and how much of it, from its left
 // edge, is drawn in the wipe colour.

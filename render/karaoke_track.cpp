@@ -7,14 +7,14 @@
 #include "app/project/media_columns.h"
 #include "lyrics/chinese_script.h"
 #include "lyrics/ksc_file.h"
-#include "lyrics/ksc_unit_widths.h"
 #include "render/frame_time.h"
-#include "render/lyric_line.h"
+#include "lyrics/karaoke_style.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <cmath>
+#include <numeric>
 #include <cstdint>
 
 using namespace Qt::Literals::StringLiterals;
@@ -53,8 +53,8 @@ void KaraokeTrack::start(const std::vector<PlannedSong> &songs)
     m_frmMain.Edit_ksc_shijian.setText(u"00:00"_s);
     m_songs = songs;
     m_song = -1;
-    m_scene = {};
-    m_lines.clear();
+    m_display = {};
+    m_lineWidths.clear();
     m_view = {};
     m_upper.clear();
     m_lower.clear();
@@ -71,7 +71,7 @@ void KaraokeTrack::showFrame(qint64 frame)
     const int song = plannedSongAt(m_songs, seconds + kHalfFrame);
     if (song != m_song)
         changeSong(song);
-    if (song >= int(m_songs.size()) || m_scene.isEmpty()) {
+    if (song >= int(m_songs.size()) || m_display.scene.isEmpty()) {
         m_view = {};
         return;
     }
@@ -80,16 +80,14 @@ void KaraokeTrack::showFrame(qint64 frame)
     m_frmMain.Edit_ksc_zhen_leijia.setText(QString::number(songFrame));
     m_frmMain.Edit_ksc_shijian.setText(frameTimeText(int(songFrame)));
 
-    m_view = m_scene.at(songMs);
-    const QString upper = m_view.a.shown() ? m_lines[m_view.a.line].text : QString();
-    const QString lower = m_view.b.shown() ? m_lines[m_view.b.line].text : QString();
-    if (upper != m_upper.text() || lower != m_lower.text())
+    m_view = m_display.scene.at(songMs);
+    if (lineText(m_view.a) != m_upper.text() || lineText(m_view.b) != m_lower.text())
         placeLabels();
 }
 
 void KaraokeTrack::placeLabels()
 {
-    const QFontMetrics metrics(m_font);
+    const QFontMetrics metrics(m_display.font);
     const int upperTop = int(std::int64_t(kReferencePanel.height() - kReferencePanel.height() / 4) * m_area.height()
                              / kReferencePanel.height());
     const int lowerTop = int(std::int64_t(kReferencePanel.height() - kReferencePanel.height() / 4 + kLowerGap)
@@ -98,18 +96,18 @@ void KaraokeTrack::placeLabels()
     const int padding = kLabelPadding * m_area.width() / kAlbumWidth;
     const int margin = kRightMargin * m_area.width() / kAlbumWidth;
 
-    const QString upper = m_view.a.shown() ? m_lines[m_view.a.line].text : QString();
-    m_upper.set(upper, m_font, m_colour, m_wipeColour, QPoint(left, upperTop));
-    const QString lower = m_view.b.shown() ? m_lines[m_view.b.line].text : QString();
+    const KaraokeDisplay &d = m_display;
+    m_upper.set(lineText(m_view.a), d.font, d.colour, d.wipeColour, QPoint(left, upperTop));
+    const QString lower = lineText(m_view.b);
     const int lowerWidth = metrics.horizontalAdvance(lower) + padding;
-    m_lower.set(lower, m_font, m_colour, m_wipeColour, QPoint(m_area.width() - lowerWidth - margin, lowerTop));
+    m_lower.set(lower, d.font, d.colour, d.wipeColour, QPoint(m_area.width() - lowerWidth - margin, lowerTop));
 }
 
 void KaraokeTrack::changeSong(int song)
 {
     m_song = song;
-    m_scene = {};
-    m_lines.clear();
+    m_display = {};
+    m_lineWidths.clear();
     m_view = {};
     m_upper.clear();
     m_lower.clear();
@@ -126,76 +124,42 @@ void KaraokeTrack::loadScript(int kscRow)
 {
     const StringTable &table = m_form1.suiListView_ksc;
     KscScript script;
+    KaraokeStyle style;
     try {
+        style = karaokeStyleOfRow(table, kscRow);
         script = readKscFile(table.cell(kscRow, ksc_col::Path));
     } catch (const Failure &failure) {
         // The song plays without its karaoke; the render goes on.
         m_problems << failure.message();
         return;
     }
-
-    const int points = int(std::int64_t(table.cell(kscRow, ksc_col::Size).toInt()) * kAlbumWidth
-                           / kReferencePanel.width());
-    m_font = QFont(table.cell(kscRow, ksc_col::Font));
-    m_font.setPixelSize(std::max(pixelsOfPoints(points) * m_area.width() / kAlbumWidth, 1));
-    m_font.setBold(table.cell(kscRow, ksc_col::Bold) == u"T"_s);
-    m_font.setItalic(table.cell(kscRow, ksc_col::Italic) == u"T"_s);
-    m_font.setUnderline(table.cell(kscRow, ksc_col::Underline) == u"T"_s);
-    m_colour = colourFromNumber(table.cell(kscRow, ksc_col::ColourNumber).toInt());
-    m_wipeColour = colourFromNumber(table.cell(kscRow, ksc_col::WipeColourNumber).toInt());
-
-    const QString chineseForm = table.cell(kscRow, ksc_col::Script);
-    QList<QList<int>> widths;
-    for (KscLine line : script.lines) {
-        const QStringList units = displayUnits(line, chineseForm);
-        for (qsizetype k = 0; k < line.units.size(); ++k)
-            line.units[k].text = units[k];
-        const QList<int> unitWidths = kscUnitWidths(line, m_font);
-        int width = 0;
-        for (int unitWidth : unitWidths)
-            width += unitWidth;
-        widths << unitWidths;
-        m_lines << DisplayLine{units.join(QString()), width};
-    }
-    m_scene = KaraokeScene(script, widths);
+    // Sizes are points on the window's panel; the album frame at 1920 pixels wide shows them
+    // 1920 / 800 times as large, smaller frames in proportion.
+    QFont font = karaokeFont(style, int(std::int64_t(style.size) * kAlbumWidth / kReferencePanel.width()));
+    font.setPixelSize(std::max(int(std::int64_t(font.pixelSize()) * m_area.width() / kAlbumWidth), 1));
+    m_display = prepareKaraokeDisplay(script, style, font, chineseScript());
+    for (const QList<int> &widths : std::as_const(m_display.unitWidths))
+        m_lineWidths << std::accumulate(widths.begin(), widths.end(), 0);
 }
 
-// The units of a line in the chosen Chinese form. The line is converted whole, so phrases
-// convert as phrases (头发 is 頭髮), and cut back into its units when the conversion kept its
-// length, as it does for Chinese text; otherwise unit by unit.
-QStringList KaraokeTrack::displayUnits(const KscLine &line, const QString &chineseForm)
+// The Chinese conversion, opened once per render when a script is shown; without OpenCC's
+// data the lines are shown as written, and the log says why.
+const ChineseScript *KaraokeTrack::chineseScript()
 {
-    QStringList units;
-    for (const KscUnit &unit : line.units)
-        units << unit.text;
-    const bool traditional = chineseForm == u"fanti"_s;
-    if ((!traditional && chineseForm != u"jianti"_s) || m_chineseFailed)
-        return units;
-    if (!m_chinese) {
+    if (!m_chinese && !m_chineseFailed) {
         try {
             m_chinese = std::make_unique<ChineseScript>();
         } catch (const Failure &failure) {
             m_chineseFailed = true;
             m_problems << failure.message();
-            return units;
         }
     }
-    const auto convert = [&](const QString &text) {
-        return traditional ? m_chinese->toTraditional(text) : m_chinese->toSimplified(text);
-    };
-    const QString whole = convert(line.processed);
-    if (whole.size() == line.processed.size()) {
-        qsizetype at = 0;
-        for (QString &unit : units) {
-            const qsizetype length = unit.size();
-            unit = whole.mid(at, length);
-            at += length;
-        }
-        return units;
-    }
-    for (QString &unit : units)
-        unit = convert(unit);
-    return units;
+    return m_chinese.get();
+}
+
+QString KaraokeTrack::lineText(const KaraokeSideView &side) const
+{
+    return side.shown() ? m_display.lineTexts.value(side.line) : QString();
 }
 
 void KaraokeTrack::paint(QPainter &painter) const
@@ -205,7 +169,7 @@ void KaraokeTrack::paint(QPainter &painter) const
     const auto paintSide = [&](const KaraokeLabel &label, const KaraokeSideView &side) {
         if (!side.shown())
             return;
-        const bool complete = side.wipedWidth >= m_lines[side.line].width;
+        const bool complete = side.wipedWidth >= m_lineWidths.value(side.line);
         label.paint(painter, side.wipedWidth, side.wiping, complete);
     };
     paintSide(m_upper, m_view.a);

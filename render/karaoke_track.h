@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lyrics/karaoke_display.h"
 #include "lyrics/karaoke_scene.h"
 #include "render/karaoke_label.h"
 #include "render/render_plan.h"
@@ -43,21 +44,16 @@ public:
     const KaraokeView &view() const { return m_view; }
     const KaraokeLabel &upper() const { return m_upper; }
     const KaraokeLabel &lower() const { return m_lower; }
-    const QFont &font() const { return m_font; }
+    const QFont &font() const { return m_display.font; }
 
     // Problems met (a script that could not be read), for the conversion log.
     QStringList takeProblems();
 
 private:
-    struct DisplayLine
-    {
-        QString text;
-        int width = 0;
-    };
-
     void changeSong(int song);
     void loadScript(int kscRow);
-    QStringList displayUnits(const KscLine &line, const QString &script);
+    const ChineseScript *chineseScript();
+    QString lineText(const KaraokeSideView &side) const;
     void placeLabels();
 
     Form1State &m_form1;
@@ -67,12 +63,9 @@ private:
     bool m_running = false;
     std::vector<PlannedSong> m_songs;
     int m_song = -1;
-    KaraokeScene m_scene;
-    QList<DisplayLine> m_lines;
+    KaraokeDisplay m_display;
+    QList<int> m_lineWidths; // the sum of each line's unit widths
     KaraokeView m_view;
-    QFont m_font;
-    QColor m_colour;
-    QColor m_wipeColour;
     KaraokeLabel m_upper;
     KaraokeLabel m_lower;
     std::unique_ptr<ChineseScript> m_chinese;

@@ -1,6 +1,8 @@
 #include "render/lyric_line.h"
 
 #include "app/project/media_columns.h"
+#include "app/base/colour_number.h"
+#include "app/base/font_points.h"
 #include "app/tables/string_table.h"
 
 #include <QFontMetrics>
@@ -16,11 +18,6 @@ namespace {
 constexpr int kEdgeMargin = 10;
 
 } // namespace
-
-QColor colourFromNumber(int number)
-{
-    return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
-}
 
 void LyricLine::style(const StringTable &lyrics, int row, QSize area)
 {

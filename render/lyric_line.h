@@ -49,7 +49,4 @@ private:
     mutable TextPicture m_picture; // null until painted after a change
 };
 
-// A colour number as stored in the tables: red + 256 × green + 65536 × blue.
-QColor colourFromNumber(int number);
-
 } // namespace velumo

@@ -26,11 +26,4 @@ struct TextPicture
 // whole pixels, so the glyphs land in the frame exactly as if drawn there.
 TextPicture makeTextPicture(const QString &text, const QFont &font, const QColor &colour, QPoint labelAt);
 
-// The pixel size of a font of `points` points at 96 dots per inch, rounded as the system rounds
-// it, so a label measures the same on every screen and in every image.
-inline int pixelsOfPoints(int points)
-{
-    return (points * 96 + 36) / 72;
-}
-
 } // namespace velumo

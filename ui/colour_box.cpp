@@ -1,5 +1,6 @@
 #include "ui/colour_box.h"
 
+#include "app/base/colour_number.h"
 #include "app/tables/standard_colours.h"
 
 #include <QPainter>
@@ -8,18 +9,13 @@
 namespace velumo::ui {
 namespace {
 
-QColor colourOf(int number)
-{
-    return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
-}
-
 QIcon swatch(int number)
 {
     QPixmap picture(18, 12);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setPen(QColor(176, 136, 72));
-    painter.setBrush(colourOf(number));
+    painter.setBrush(colourFromNumber(number));
     painter.drawRect(0, 0, picture.width() - 1, picture.height() - 1);
     return QIcon(picture);
 }
@@ -55,7 +51,7 @@ int ColourBox::selectedNumber() const
 
 QColor ColourBox::selectedColour() const
 {
-    return colourOf(selectedNumber());
+    return colourFromNumber(selectedNumber());
 }
 
 } // namespace velumo::ui

@@ -66,6 +66,8 @@ void applyAlbumSettings(const AlbumOptions &options, const AlbumRequest &request
     model.form2.RadioButton2 = !photoLength;
     model.form2.CheckBox1 = options.loopMusic && songs;
     model.form2.CheckBox2 = options.loopPictures && !photoLength;
+    // The lyric type window would ask only with both kinds; the token is read either way.
+    setLyricType(model.form49, options.lyricType);
 }
 
 std::unique_ptr<RandomSource> randomSource(const AlbumOptions &options)

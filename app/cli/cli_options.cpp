@@ -27,6 +27,7 @@ struct Options
     QCommandLineOption cropLandscape{u"crop-landscape"_s, u"横照片：full 全屏显示，template 模板默认。默认 full。"_s, u"full|template"_s};
     QCommandLineOption cropPortrait{u"crop-portrait"_s, u"竖照片：enlarge 局部放大，template 模板默认。默认 enlarge。"_s, u"enlarge|template"_s};
     QCommandLineOption seed{u"seed"_s, u"模板抽取的随机种子（0 至 4294967295）；相同的文件和种子得到相同的相册。"_s, u"N"_s};
+    QCommandLineOption lyricType{u"lyric-type"_s, u"同时有 LRC 歌词和卡拉OK歌词时使用哪一种：lrc、ksc 或 both（两种都使用）。默认 both。"_s, u"lrc|ksc|both"_s};
     QCommandLineOption dumpTables{u"dump-tables"_s, u"制作结束后把全部项目表写成 DIR/<窗口>.<表名>.tsv，隐藏值写成 DIR/values.tsv（窗口.名称 与值）。"_s, u"DIR"_s};
 };
 
@@ -34,15 +35,16 @@ void describe(QCommandLineParser &parser, Options &options)
 {
     parser.setApplicationDescription(
         u"Velumo 相册制作（无窗口）：把相片、音乐和歌词做成相册视频。\n"
-        "文件按扩展名区分：.jpg 相片、.mp3 音乐、.lrc 歌词，按给出的顺序添加。\n"
+        "文件按扩展名区分：.jpg 相片、.mp3 音乐、.lrc 歌词、.ksc 卡拉OK歌词，按给出的顺序添加；"
+        "第 i 个卡拉OK歌词属于第 i 首音乐。\n"
         "velumo-cli lrc FILE 按程序读取的方式列出 LRC 歌词的时间轴（时间标签和歌词，以制表符分隔）。\n"
         "velumo-cli ksc FILE 按程序读取的方式列出卡拉OK歌词（KSC）的每一行：开始时间、结束时间、歌词内容、出现、"
         "隐去、滚动时间、A 或 B、处理后的歌词和各字的 字:帧数，以制表符分隔。"_s);
     parser.addHelpOption();
     parser.addOptions({options.output, options.overwrite, options.kind, options.size, options.standard, options.quality,
                        options.length, options.loopMusic, options.loopPictures, options.cropLandscape,
-                       options.cropPortrait, options.seed, options.dumpTables});
-    parser.addPositionalArgument(u"FILE"_s, u"相片（.jpg）、音乐（.mp3）或 LRC 歌词（.lrc）。"_s, u"FILE..."_s);
+                       options.cropPortrait, options.lyricType, options.seed, options.dumpTables});
+    parser.addPositionalArgument(u"FILE"_s, u"相片（.jpg）、音乐（.mp3）、LRC 歌词（.lrc）或卡拉OK歌词（.ksc）。"_s, u"FILE..."_s);
 }
 
 CommandLineError badValue(const QCommandLineOption &option, const QString &value, const QString &allowed)
@@ -110,6 +112,17 @@ ParsedCommandLine albumOptions(const QCommandLineParser &parser, const Options &
     if (const std::optional<bool> enlarge =
             twoWayChoice(parser, options.cropPortrait, u"enlarge"_s, u"template"_s, error))
         album.portraitEnlarge = *enlarge;
+    if (parser.isSet(options.lyricType)) {
+        const QString value = parser.value(options.lyricType).toLower();
+        if (value == u"lrc"_s)
+            album.lyricType = LyricType::Lrc;
+        else if (value == u"ksc"_s)
+            album.lyricType = LyricType::Karaoke;
+        else if (value == u"both"_s)
+            album.lyricType = LyricType::Both;
+        else
+            error = badValue(options.lyricType, parser.value(options.lyricType), u"lrc、ksc 或 both"_s);
+    }
     if (error)
         return *error;
     album.overwrite = parser.isSet(options.overwrite);
@@ -135,7 +148,7 @@ ParsedCommandLine albumOptions(const QCommandLineParser &parser, const Options &
     for (const QString &file : parser.positionalArguments()) {
         const std::optional<MediaFileKind> kind = mediaFileKind(file);
         if (!kind)
-            return CommandLineError{u"无法识别的文件类型：%1（只能添加 .jpg 相片、.mp3 音乐和 .lrc 歌词）"_s.arg(file)};
+            return CommandLineError{u"无法识别的文件类型：%1（只能添加 .jpg 相片、.mp3 音乐、.lrc 歌词和 .ksc 卡拉OK歌词）"_s.arg(file)};
         anyPhoto = anyPhoto || *kind == MediaFileKind::Photo;
         // The windows add files by their full paths, as the file dialog returns them.
         album.files << QFileInfo(file).absoluteFilePath();

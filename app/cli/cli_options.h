@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cli/output_choices.h"
+#include "render/output/setting_tokens.h"
 
 #include <QSize>
 
@@ -18,7 +19,7 @@ enum class AlbumLength { Photos, Music };
 // Everything one album run of velumo-cli was asked for.
 struct AlbumOptions
 {
-    QStringList files; // photos, songs and lyric files, in the order given
+    QStringList files; // photos, songs, lyric files and karaoke scripts, in the order given
     QString outputName = QStringLiteral("相册");
     KindChoice kind;
     QSize size{1280, 720};
@@ -30,6 +31,7 @@ struct AlbumOptions
     bool landscapeFullScreen = true;
     bool portraitEnlarge = true;
     bool overwrite = false; // an existing album file may be replaced
+    LyricType lyricType = LyricType::Both; // when there are both lyrics and karaoke scripts
     std::optional<std::uint32_t> seed;
     QString dumpFolder; // empty: no dump
 };

@@ -1,6 +1,9 @@
 #include "app/cli/media_batches.h"
 
+#include "app/base/failure.h"
 #include "app/project/project_model.h"
+#include "lyrics/karaoke_rows.h"
+#include "lyrics/ksc_file.h"
 #include "media/lyric_import.h"
 #include "media/music_import.h"
 #include "media/photo_import.h"
@@ -50,6 +53,20 @@ void addLyrics(const ProgramFolder &program, ProjectModel &model, const QStringL
         form1.Edit_xianshikuang_pailie_geci.setText(QString::number(count));
 }
 
+// Scripts are read only when the album is made, as in the karaoke window; one that cannot be
+// used is told now, and keeps its row so the scripts after it stay with their songs.
+void addKaraoke(ProjectModel &model, const QStringList &files, const std::function<void(const QString &)> &notice)
+{
+    for (const QString &file : files) {
+        try {
+            readKscFile(file);
+        } catch (const Failure &failure) {
+            notice(failure.message());
+        }
+        appendKaraokeRow(model.form1.suiListView_ksc, file);
+    }
+}
+
 } // namespace
 
 std::optional<MediaFileKind> mediaFileKind(const QString &path)
@@ -61,6 +78,8 @@ std::optional<MediaFileKind> mediaFileKind(const QString &path)
         return MediaFileKind::Song;
     if (suffix == u"lrc"_s)
         return MediaFileKind::Lyric;
+    if (suffix == u"ksc"_s)
+        return MediaFileKind::Karaoke;
     return std::nullopt;
 }
 
@@ -80,6 +99,8 @@ void addMediaFiles(const ProgramFolder &program, ProjectModel &model, RandomSour
             addSongs(program, model, player, batch, skipped);
         else if (kind == MediaFileKind::Lyric)
             addLyrics(program, model, batch, skipped);
+        else if (kind == MediaFileKind::Karaoke)
+            addKaraoke(model, batch, skipped);
         first = end;
     }
 }

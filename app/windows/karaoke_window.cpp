@@ -243,7 +243,7 @@ bool KaraokeWindow::parseScript(int row)
         copyKaraokeStyleToEdits(style, m_model.form46);
         const QString path = karaoke.cell(row, ksc_col::Path);
         const KscScript script = readKscFile(path);
-        auto display = std::make_shared<KaraokeDisplay>(prepareKaraokeDisplay(script, style, chineseScript()));
+        auto display = std::make_shared<KaraokeDisplay>(prepareKaraokeDisplay(script, style, karaokeFont(style, style.size), chineseScript()));
         fillPreviewTables(m_model.form46, script, display->unitWidths);
         m_panel->setDisplay(std::move(display));
         m_scriptRow = row;

@@ -245,3 +245,59 @@ TEST_F(AlbumRunTest, StoppedRunLeavesNeitherPicturesNorWorkingFolder)
 }
 
 } // namespace
+
+namespace {
+
+// Pixels that are clearly blue (the karaoke wipe's clBlue) in `frame` but not in `without`,
+// the same frame of an album made without karaoke.
+int newBluePixels(const QImage &frame, const QImage &without)
+{
+    int count = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const QColor c(frame.pixel(x, y));
+            const QColor before(without.pixel(x, y));
+            const bool blue = c.blue() > 150 && c.red() < 90 && c.green() < 90;
+            const bool wasBlue = before.blue() > 150 && before.red() < 90 && before.green() < 90;
+            count += blue && !wasBlue;
+        }
+    }
+    return count;
+}
+
+TEST_F(AlbumRunTest, KaraokeScriptsFollowTheirSongsAndTheLyricType)
+{
+    makeTone(cli.abs(u"in/五秒.mp3"_s), 5, 44100, 2);
+    cli.tree().writeFile(u"in/五秒.lrc"_s, "[00:00.20]月亮代表我的心\n");
+    cli.tree().writeFile(u"in/五秒.ksc"_s, "karaoke.add('00:02.300', '00:04.000', '国国国', '600,600,600');\n");
+    const auto make = [&](const QString &type) {
+        const QString name = u"out/"_s + type;
+        const CliResult result =
+            cli.run(QStringList{u"--size"_s, u"320x176"_s, u"--seed"_s, u"3"_s, u"--lyric-type"_s, type, u"--output"_s,
+                                cli.abs(name), u"--dump-tables"_s, cli.abs(u"dump-"_s + type), cli.abs(u"in/横 1.jpg"_s),
+                                cli.abs(u"in/五秒.mp3"_s), cli.abs(u"in/五秒.lrc"_s), cli.abs(u"in/五秒.ksc"_s)});
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        return cli.abs(name + u".mpg"_s);
+    };
+    const QString lrc = make(u"lrc"_s);
+    const QString ksc = make(u"ksc"_s);
+    const QString both = make(u"both"_s);
+
+    const QList<QStringList> karaoke = readTsv(cli.abs(u"dump-ksc/Form1.suiListView_ksc.tsv"_s));
+    ASSERT_EQ(karaoke.size(), 2);
+    EXPECT_EQ(karaoke[1][1], u"五秒"_s);
+    EXPECT_EQ(karaoke[1][9], cli.abs(u"in/五秒.ksc"_s));
+
+    // 0.6 s: only the lyric line can show. 2.8 s: the karaoke line is being wiped.
+    constexpr int kLyricFrame = 15;
+    constexpr int kWipeFrame = 70;
+    EXPECT_LT(meanDifference(decodeFrame(both, kLyricFrame), decodeFrame(lrc, kLyricFrame)), 0.5)
+        << "both kinds draw the lyric line as lrc alone does";
+    EXPECT_GT(meanDifference(decodeFrame(ksc, kLyricFrame), decodeFrame(lrc, kLyricFrame)), 0.5)
+        << "karaoke alone draws no lyric line";
+    const QImage lrcWipe = decodeFrame(lrc, kWipeFrame);
+    EXPECT_GT(newBluePixels(decodeFrame(ksc, kWipeFrame), lrcWipe), 20) << "the wipe shows with ksc";
+    EXPECT_GT(newBluePixels(decodeFrame(both, kWipeFrame), lrcWipe), 20) << "the wipe shows with both";
+}
+
+} // namespace

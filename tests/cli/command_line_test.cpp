@@ -141,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"no photo", {u"@in/歌.mp3"_s}, u"没有添加相片文件！"_s},
         BadCommandLine{"file of another kind", {u"@in/a.jpg"_s, u"@in/b.png"_s}, u"b.png"_s},
         BadCommandLine{"lyric command without a file", {u"lrc"_s}, u"lrc FILE"_s},
+        BadCommandLine{"unknown lyric type", {u"--lyric-type"_s, u"karaoke"_s, u"@in/a.jpg"_s}, u"lrc、ksc 或 both"_s},
         BadCommandLine{"karaoke command with two files", {u"ksc"_s, u"@in/a.ksc"_s, u"@in/b.ksc"_s}, u"ksc FILE"_s},
         BadCommandLine{"picture sequence into an existing folder", {u"--kind"_s, u"jpg"_s, u"--output"_s, u"@in"_s,
                                                                    u"@in/a.jpg"_s},
