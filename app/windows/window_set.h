@@ -19,6 +19,7 @@ class ConfirmDialog;
 class ExitDialog;
 class HintWindow;
 class ImportProgressDialog;
+class LyricSettingsDialog;
 class LyricTypeDialog;
 class MainWindow;
 class OtherSettingsDialog;
@@ -48,6 +49,7 @@ struct WindowSet
     ConfirmDialog *Form13 = nullptr;       // "删除歌词"
     ConfirmDialog *Form14 = nullptr;       // "绑定或解绑"
     BindingPickerDialog *Form15 = nullptr; // "绑定"
+    LyricSettingsDialog *Form16 = nullptr; // "歌词设置"
     OtherSettingsDialog *Form17 = nullptr; // "其它设置"
     ExitDialog *Form25 = nullptr;
     HintWindow *Form30 = nullptr; // button hints
