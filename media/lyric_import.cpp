@@ -3,8 +3,9 @@
 #include "app/base/failure.h"
 #include "app/project/form1_state.h"
 #include "app/workspace/program_folder.h"
-#include "media/lrc_text.h"
 #include "app/project/media_columns.h"
+#include "media/lrc_text.h"
+#include "media/lyric_style.h"
 #include "media/media_file_name.h"
 #include "media/media_lists.h"
 #include "media/name_card.h"
@@ -20,21 +21,9 @@ void appendLyric(Form1State &form1, const QString &path)
 {
     readLrcFile(path);
     StringTable &lyrics = form1.ListView_daoru_LRC;
-    lyrics.appendRow({QString::number(lyrics.rowCount() + 1),
-                      mediaDisplayName(path),
-                      mediaExtension(path),
-                      path,
-                      noneToken(),
-                      noneToken(),
-                      u"clWhite"_s,
-                      u"16777215"_s,
-                      u"10"_s,
-                      u"黑体"_s,
-                      u"cuti"_s,
-                      noneToken(),
-                      noneToken(),
-                      u"juzhong"_s,
-                      u"xiamian"_s});
+    lyrics.appendRow(QStringList{QString::number(lyrics.rowCount() + 1), mediaDisplayName(path),
+                                 mediaExtension(path), path, noneToken(), noneToken()}
+                     + lyricStyleCells(LyricStyle{}));
 }
 
 void rebuildLyricList(Form1State &form1, const ProgramFolder &program, const std::function<void()> &afterRow)

@@ -4,47 +4,33 @@
 #include "app/base/colour_number.h"
 #include "app/base/font_points.h"
 #include "app/tables/string_table.h"
+#include "media/lyric_style.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
-#include <cstdint>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
-namespace {
-
-constexpr int kEdgeMargin = 10;
-
-} // namespace
 
 void LyricLine::style(const StringTable &lyrics, int row, QSize area)
 {
     m_picture = {};
     m_colour = colourFromNumber(lyrics.cellNumber(row, lyric_col::ColourNumber));
-    const int points = int(std::int64_t(lyrics.cellNumber(row, lyric_col::Size)) * 1920 / kLyricStyleReferenceWidth);
+    const int points = lyricPointsOnPanel(lyrics.cellNumber(row, lyric_col::Size), 1920);
     m_font = QFont(lyrics.cell(row, lyric_col::Font));
     m_font.setPixelSize(std::max(pixelsOfPoints(points), 1));
     m_font.setBold(lyrics.cell(row, lyric_col::Bold) == u"cuti"_s);
     m_font.setItalic(lyrics.cell(row, lyric_col::Italic) == u"xieti"_s);
     m_font.setUnderline(lyrics.cell(row, lyric_col::Underline) == u"xiahuaxian"_s);
 
+    // Placed as the lyric settings window places its sample; an unknown token keeps that
+    // coordinate as it was.
     const QSize label = size();
-    const QString horizontal = lyrics.cell(row, lyric_col::Horizontal);
-    if (horizontal == u"zuobian"_s)
-        m_position.setX(kEdgeMargin);
-    else if (horizontal == u"juzhong"_s)
-        m_position.setX((area.width() - label.width()) / 2);
-    else if (horizontal == u"youbian"_s)
-        m_position.setX(area.width() - label.width() - kEdgeMargin);
-    const QString vertical = lyrics.cell(row, lyric_col::Vertical);
-    if (vertical == u"shangmian"_s)
-        m_position.setY(kEdgeMargin);
-    else if (vertical == u"zhongjian"_s)
-        m_position.setY((area.height() - label.height()) / 2);
-    else if (vertical == u"xiamian"_s)
-        m_position.setY(area.height() - label.height() - kEdgeMargin);
+    if (const auto horizontal = lyricHorizontalFromToken(lyrics.cell(row, lyric_col::Horizontal)))
+        m_position.setX(lyricLeft(*horizontal, area.width(), label.width()));
+    if (const auto vertical = lyricVerticalFromToken(lyrics.cell(row, lyric_col::Vertical)))
+        m_position.setY(lyricTop(*vertical, area.height(), label.height()));
 }
 
 QSize LyricLine::size() const

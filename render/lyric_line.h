@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/text_picture.h"
+#include "media/lyric_style.h"
 
 #include <QColor>
 #include <QFont>
@@ -16,7 +17,7 @@ namespace velumo {
 class StringTable;
 
 // The lyric style window's sample area is this wide; stored lyric sizes are sizes there.
-inline constexpr int kLyricStyleReferenceWidth = 513;
+inline constexpr int kLyricStyleReferenceWidth = kLyricSampleWidth;
 
 // The lyric line as drawn over the frame: its text in the lyric's style, placed in the frame
 // by the lyric's alignment. An empty line draws nothing.

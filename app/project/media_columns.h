@@ -68,7 +68,15 @@ inline constexpr int BoundLyric = 5;
 
 namespace lyric_list_col {
 inline constexpr int BoundSong = 4;
-}
+// The style columns: colour name, size, font, "[粗体][斜体][下划线]", left/centre/right text,
+// top/middle/bottom text.
+inline constexpr int Colour = 5;
+inline constexpr int Size = 6;
+inline constexpr int Font = 7;
+inline constexpr int FontStyle = 8;
+inline constexpr int Horizontal = 9;
+inline constexpr int Vertical = 10;
+} // namespace lyric_list_col
 
 // The "none" token: no binding, no selection.
 inline QString noneToken()

@@ -124,6 +124,7 @@ void Application::connectCommands()
     main->setCommand(MainCommand::DeleteAllMusic, [this] { m_music->deleteAllSongs(); });
     main->setItemCommand(MainCommand::DeleteLyric, [this, selected](int row) { m_lyrics->deleteLyric(selected(row)); });
     main->setCommand(MainCommand::DeleteAllLyrics, [this] { m_lyrics->deleteAllLyrics(); });
+    main->setItemCommand(MainCommand::LyricSettings, [this, selected](int row) { m_lyrics->lyricSettings(selected(row)); });
     main->setItemCommand(MainCommand::BindMusic, [this, selected](int row) { m_binding->bindSong(selected(row)); });
     main->setItemCommand(MainCommand::BindLyric, [this, selected](int row) { m_binding->bindLyric(selected(row)); });
     main->setCommand(MainCommand::AutoBindMusic, [this] { m_binding->bindAutomaticallyFromMusic(); });
@@ -159,6 +160,7 @@ void Application::connectCommands()
         refreshLists();
     });
     connect(m_binding.get(), &BindingCommands::bindingsChanged, main, refreshLists);
+    connect(m_lyrics.get(), &LyricCommands::lyricStyleChanged, main, [main] { main->refreshPanelList(MediaKind::Lyrics); });
 
     // A template movie that is not ours ends the program, as a foreign library does at start-up.
     connect(m_windows.frmMain, &RenderWindow::foreignTemplate, main, &QWidget::close);

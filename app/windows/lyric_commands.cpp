@@ -3,9 +3,11 @@
 #include "app/project/project_model.h"
 #include "app/windows/confirm_dialog.h"
 #include "app/windows/import_progress_dialog.h"
+#include "app/windows/lyric_settings_dialog.h"
 #include "app/windows/window_set.h"
 #include "media/lyric_delete.h"
 #include "media/lyric_import.h"
+#include "media/lyric_style.h"
 #include "ui/message_box.h"
 #include "ui/reported_command.h"
 
@@ -77,6 +79,24 @@ void LyricCommands::deleteAllLyrics()
     m_windows.Form13->centreOnScreen();
     if (m_windows.Form13->exec() == QDialog::Accepted)
         performDelete(std::nullopt);
+}
+
+void LyricCommands::lyricSettings(std::optional<int> selectedRow)
+{
+    const int count = m_model.form1.ListView_daoru_LRC.rowCount();
+    if (count == 0)
+        return;
+    if (!selectedRow || *selectedRow < 0 || *selectedRow >= count) {
+        m_windows.Form8->showMessage(u"没有选中歌词文件！"_s);
+        return;
+    }
+    LyricSettingsDialog &dialog = *m_windows.Form16;
+    dialog.load(readLyricStyle(m_model.form1.ListView_daoru_LRC, *selectedRow));
+    dialog.centreOnScreen();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    storeLyricStyle(m_model.form1, *selectedRow, dialog.chosenStyle());
+    emit lyricStyleChanged();
 }
 
 // "确定删除" of Form13: the delete its mode names.

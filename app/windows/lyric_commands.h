@@ -14,7 +14,7 @@ struct ProjectModel;
 struct WindowSet;
 
 // The lyric panel's commands: adding LRC files through Form7, deleting one or all through
-// Form13. Rows are 0-based; nothing means no lyric is selected.
+// Form13, a lyric's style through Form16. Rows are 0-based; nothing means no lyric is selected.
 class LyricCommands : public QObject
 {
     Q_OBJECT
@@ -32,12 +32,17 @@ public:
     void deleteLyric(std::optional<int> selectedRow);
     void deleteAllLyrics();
 
+    // "歌词设置" of the lyric panel: the selected lyric's style in Form16; "确定" stores it.
+    void lyricSettings(std::optional<int> selectedRow);
+
 signals:
     // Lyrics were added: the main window makes the panel's thumbnails again (the count is in
     // Edit_xianshikuang_pailie_geci) and shows the lyric area.
     void lyricsAdded();
     // Lyrics were deleted: the main window resets its preview area and the panel's thumbnails.
     void lyricsDeleted();
+    // A lyric's style was stored: its list row shows the new style.
+    void lyricStyleChanged();
 
 private:
     void performDelete(std::optional<int> row);

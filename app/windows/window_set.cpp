@@ -10,6 +10,7 @@
 #include "app/windows/karaoke_match_dialog.h"
 #include "app/windows/karaoke_style_dialog.h"
 #include "app/windows/karaoke_window.h"
+#include "app/windows/lyric_settings_dialog.h"
 #include "app/windows/lyric_type_dialog.h"
 #include "app/windows/main_window.h"
 #include "app/windows/other_settings_dialog.h"
@@ -108,6 +109,8 @@ QWidget *createWindow(WindowSet &windows, const WindowTitle &title, const ui::Sk
         return windows.Form14 = new ConfirmDialog(title.objectName, title.caption, u"确定"_s, skin, parent);
     if (title.objectName == u"Form15"_s)
         return windows.Form15 = new BindingPickerDialog(skin, parent);
+    if (title.objectName == u"Form16"_s)
+        return windows.Form16 = new LyricSettingsDialog(skin, parent);
     if (title.objectName == u"Form25"_s)
         return windows.Form25 = new ExitDialog(skin, parent);
     if (title.objectName == u"Form2"_s)

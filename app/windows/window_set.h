@@ -22,6 +22,7 @@ class ImportProgressDialog;
 class KaraokeMatchDialog;
 class KaraokeStyleDialog;
 class KaraokeWindow;
+class LyricSettingsDialog;
 class LyricTypeDialog;
 class MainWindow;
 class OtherSettingsDialog;
@@ -51,6 +52,7 @@ struct WindowSet
     ConfirmDialog *Form13 = nullptr;       // "删除歌词"
     ConfirmDialog *Form14 = nullptr;       // "绑定或解绑"
     BindingPickerDialog *Form15 = nullptr; // "绑定"
+    LyricSettingsDialog *Form16 = nullptr; // "歌词设置"
     OtherSettingsDialog *Form17 = nullptr; // "其它设置"
     ExitDialog *Form25 = nullptr;
     HintWindow *Form30 = nullptr; // button hints

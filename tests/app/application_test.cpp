@@ -2,22 +2,30 @@
 
 #include "app/base/failure.h"
 
+#include "app/project/media_columns.h"
 #include "app/windows/exit_dialog.h"
+#include "app/windows/lyric_settings_dialog.h"
 #include "app/windows/main_window.h"
+#include "app/windows/media_panel_view.h"
 #include "app/windows/photo_import_window.h"
 #include "app/windows/plugin_dialog.h"
 #include "app/workspace/working_tree.h"
+#include "media/lyric_style.h"
+#include "media/media_lists.h"
 #include "templates/template_package.h"
 #include "tests/app/modal_helper.h"
 #include "tests/support/jpeg_fixtures.h"
 #include "tests/support/temp_tree.h"
 #include "ui/message_box.h"
+#include "ui/skinned_combo_box.h"
 
 #include <QDesktopServices>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 
 #include <memory>
@@ -379,4 +387,52 @@ TEST_F(ApplicationTest, CancelledPhotoDialogChangesNothing)
     app->photoCommands().addPhotos();
     EXPECT_EQ(app->model().form1.Edit_tubiao_liebiao.text(), u"liebiao"_s);
     EXPECT_FALSE(app->windows().MainForm->isVisible());
+}
+
+TEST_F(ApplicationTest, LyricSettingsButtonOpensForm16ForTheSelectedLyricAndTheListShowsWhatOkStored)
+{
+    auto app = makeApp(workingPlayer());
+    ASSERT_FALSE(app->start().has_value());
+    settle();
+    MainWindow *main = app->windows().Form1;
+    LyricSettingsDialog *form16 = app->windows().Form16;
+    ASSERT_NE(form16, nullptr);
+    QString told;
+    int asked = 0;
+    whenShown(app->windows().Form8, [&] {
+        told = app->windows().Form8->message();
+        app->windows().Form8->accept();
+    });
+    const QString settingsButton = u"suiPanel_gecequyu_歌词设置"_s;
+
+    click(main, settingsButton); // no lyrics: nothing happens
+    EXPECT_TRUE(told.isEmpty()) << told.toStdString();
+
+    Form1State &form1 = app->model().form1;
+    form1.ListView_daoru_LRC.appendRow(QStringList{u"1"_s, u"甜蜜蜜"_s, u".lrc"_s, u"/l.lrc"_s, u"wu"_s, u"wu"_s}
+                                       + lyricStyleCells(LyricStyle{}));
+    form1.suiListView_geci_liebiao.appendRow(lyricListRow(form1, 0));
+    form1.Edit_xianshikuang_pailie_geci.setText(u"1"_s);
+    main->rebuildLyricPanel();
+    main->refreshPanelList(MediaKind::Lyrics);
+    main->showLyricArea();
+    click(main, settingsButton);
+    EXPECT_EQ(told, u"没有选中歌词文件！"_s);
+
+    QTest::mousePress(main->panel(MediaKind::Lyrics)->thumbnail(0), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(main->panel(MediaKind::Lyrics)->thumbnail(0), Qt::LeftButton, {}, QPoint(10, 10));
+    whenShown(form16, [&] {
+        ++asked;
+        form16->sizeBox()->setCurrentIndex(form16->sizeBox()->findText(u"40"_s));
+        form16->horizontalChoice(LyricHorizontal::Left)->click();
+        form16->okButton()->click();
+    });
+    click(main, settingsButton);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(form1.ListView_daoru_LRC.cell(0, lyric_col::Size), u"40"_s);
+    EXPECT_EQ(form1.ListView_daoru_LRC.cell(0, lyric_col::Horizontal), u"zuobian"_s);
+    const QTableWidget *list = main->panel(MediaKind::Lyrics)->listView();
+    ASSERT_GE(list->rowCount(), 1);
+    EXPECT_EQ(list->item(0, lyric_list_col::Size)->text(), u"40"_s);
+    EXPECT_EQ(list->item(0, lyric_list_col::Horizontal)->text(), u"歌词左边"_s);
 }
