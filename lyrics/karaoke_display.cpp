@@ -16,13 +16,6 @@ namespace velumo {
 
 namespace {
 
-// A label is ten pixels wider and taller than its line. The lower line's right edge, and so
-// where it starts, is that of the album's karaoke, which measures the line alone.
-constexpr int kLabelPadding = 10;
-constexpr int kLeftA = 75;
-constexpr int kGapAB = 50;
-constexpr int kRightMarginB = 20;
-
 // The line's units in the style's characters. A line converted as a whole keeps its phrase
 // context; when that keeps its length (nearly always), the units are cut from it, otherwise
 // each unit is converted alone.
@@ -59,9 +52,9 @@ KaraokePanelLine label(const KaraokeDisplay &display, const KaraokeSideView &sid
     KaraokePanelLine shown;
     shown.line = side.line;
     shown.text = display.lineTexts.value(side.line);
-    const QSize size(metrics.horizontalAdvance(shown.text) + kLabelPadding, metrics.height() + kLabelPadding);
+    const QSize size(metrics.horizontalAdvance(shown.text) + karaoke_layout::kLabelPadding, metrics.height() + karaoke_layout::kLabelPadding);
     if (rightAligned)
-        topLeft.setX(panel.width() - size.width() - kRightMarginB);
+        topLeft.setX(panel.width() - size.width() - karaoke_layout::kRightMargin);
     shown.rect = QRect(topLeft, size);
     shown.wiping = side.wiping;
     shown.wipedWidth = side.wiping ? std::clamp(side.wipedWidth, 0, size.width()) : 0;
@@ -116,9 +109,9 @@ KaraokePanelFrame karaokePanelFrame(const KaraokeDisplay &display, const Karaoke
     const int topA = panel.height() - panel.height() / 4;
     KaraokePanelFrame frame;
     if (view.a.shown())
-        frame.a = label(display, view.a, QPoint(kLeftA, topA), false, panel);
+        frame.a = label(display, view.a, QPoint(karaoke_layout::kUpperLeft, topA), false, panel);
     if (view.b.shown())
-        frame.b = label(display, view.b, QPoint(0, topA + kGapAB), true, panel);
+        frame.b = label(display, view.b, QPoint(0, topA + karaoke_layout::kLowerGap), true, panel);
     return frame;
 }
 

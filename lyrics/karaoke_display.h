@@ -19,6 +19,18 @@ namespace velumo {
 
 class ChineseScript;
 
+// Where the karaoke lines stand on the karaoke window's 800 x 450 panel, the reference for
+// every other place they are drawn: the upper line 75 pixels from the left at a quarter of the
+// height from the bottom, the lower one 50 pixels below it and 20 from the right. A label is
+// its text plus 10 pixels each way; the lower line's right edge is the label's.
+namespace karaoke_layout {
+inline constexpr QSize kPanel{800, 450};
+inline constexpr int kUpperLeft = 75;
+inline constexpr int kLowerGap = 50;
+inline constexpr int kRightMargin = 20;
+inline constexpr int kLabelPadding = 10;
+} // namespace karaoke_layout
+
 // The karaoke font of a style at `points` (the stored size on the 800 × 450 panel, scaled
 // for other targets by the caller): the stored face with its bold, italic and underline, its
 // pixel size that of the points at 96 dots per inch.

@@ -6,6 +6,8 @@ namespace velumo {
 
 // The album runs at this clock whatever the TV standard.
 inline constexpr int kAlbumFramesPerSecond = 25;
+// Half a frame in seconds: a line, or a song, belongs to the frame nearest to its time.
+inline constexpr double kHalfAlbumFrame = 0.5 / kAlbumFramesPerSecond;
 
 // A frame count as "mm:ss" at the album clock; whole hours are dropped and negative counts
 // show 00:00.

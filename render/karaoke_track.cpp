@@ -22,17 +22,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace velumo {
 namespace {
 
-// Where the lines stand in the karaoke window: the upper line 75 pixels from the left at a
-// quarter of the height from the bottom, the lower one 50 pixels below it, 20 from the right.
-constexpr int kUpperLeft = 75;
-constexpr int kLowerGap = 50;
-constexpr int kRightMargin = 20;
-// A label is its text plus this much.
-constexpr int kLabelPadding = 10;
 // The album's reference frame width, in which stored sizes are scaled from the window's panel.
 constexpr int kAlbumWidth = 1920;
-
-constexpr double kHalfFrame = 0.5 / kAlbumFramesPerSecond;
 
 } // namespace
 
@@ -68,7 +59,7 @@ void KaraokeTrack::showFrame(qint64 frame)
     if (!m_running)
         return;
     const double seconds = double(frame) / kAlbumFramesPerSecond;
-    const int song = plannedSongAt(m_songs, seconds + kHalfFrame);
+    const int song = plannedSongAt(m_songs, seconds + kHalfAlbumFrame);
     if (song != m_song)
         changeSong(song);
     if (song >= int(m_songs.size()) || m_display.scene.isEmpty()) {
@@ -85,22 +76,20 @@ void KaraokeTrack::showFrame(qint64 frame)
         placeLabels();
 }
 
+// The window's places scaled to the frame; the lower line is right-aligned on its own width.
 void KaraokeTrack::placeLabels()
 {
-    const QFontMetrics metrics(m_display.font);
-    const int upperTop = int(std::int64_t(kReferencePanel.height() - kReferencePanel.height() / 4) * m_area.height()
-                             / kReferencePanel.height());
-    const int lowerTop = int(std::int64_t(kReferencePanel.height() - kReferencePanel.height() / 4 + kLowerGap)
-                             * m_area.height() / kReferencePanel.height());
-    const int left = kUpperLeft * m_area.width() / kReferencePanel.width();
-    const int padding = kLabelPadding * m_area.width() / kAlbumWidth;
-    const int margin = kRightMargin * m_area.width() / kAlbumWidth;
-
+    using namespace karaoke_layout;
+    const QSize frame = m_area;
+    const auto down = [&](int y) { return int(std::int64_t(y) * frame.height() / kPanel.height()); };
+    const auto across = [&](int x) { return int(std::int64_t(x) * frame.width() / kPanel.width()); };
+    const int upperTop = kPanel.height() - kPanel.height() / 4;
     const KaraokeDisplay &d = m_display;
-    m_upper.set(lineText(m_view.a), d.font, d.colour, d.wipeColour, QPoint(left, upperTop));
+    m_upper.set(lineText(m_view.a), d.font, d.colour, d.wipeColour, QPoint(across(kUpperLeft), down(upperTop)));
     const QString lower = lineText(m_view.b);
-    const int lowerWidth = metrics.horizontalAdvance(lower) + padding;
-    m_lower.set(lower, d.font, d.colour, d.wipeColour, QPoint(m_area.width() - lowerWidth - margin, lowerTop));
+    const int lowerWidth = QFontMetrics(d.font).horizontalAdvance(lower) + kLabelPadding * frame.width() / kAlbumWidth;
+    const int lowerLeft = frame.width() - lowerWidth - kRightMargin * frame.width() / kAlbumWidth;
+    m_lower.set(lower, d.font, d.colour, d.wipeColour, QPoint(lowerLeft, down(upperTop + kLowerGap)));
 }
 
 void KaraokeTrack::changeSong(int song)
@@ -135,7 +124,7 @@ void KaraokeTrack::loadScript(int kscRow)
     }
     // Sizes are points on the window's panel; the album frame at 1920 pixels wide shows them
     // 1920 / 800 times as large, smaller frames in proportion.
-    QFont font = karaokeFont(style, int(std::int64_t(style.size) * kAlbumWidth / kReferencePanel.width()));
+    QFont font = karaokeFont(style, int(std::int64_t(style.size) * kAlbumWidth / karaoke_layout::kPanel.width()));
     font.setPixelSize(std::max(int(std::int64_t(font.pixelSize()) * m_area.width() / kAlbumWidth), 1));
     m_display = prepareKaraokeDisplay(script, style, font, chineseScript());
     for (const QList<int> &widths : std::as_const(m_display.unitWidths))

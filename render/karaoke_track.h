@@ -28,9 +28,6 @@ struct FrmMainState;
 class KaraokeTrack
 {
 public:
-    // The karaoke window's preview panel: stored sizes and places are sizes and places there.
-    static constexpr QSize kReferencePanel{800, 450};
-
     KaraokeTrack(Form1State &form1, const Form49State &form49, FrmMainState &frmMain, QSize area);
     ~KaraokeTrack();
 

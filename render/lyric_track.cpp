@@ -17,9 +17,6 @@ namespace {
 
 const QString kRunning = u"kaishi"_s;
 
-// Half a frame: a line, or a song, belongs to the frame nearest to its time.
-constexpr double kHalfFrame = 0.5 / kAlbumFramesPerSecond;
-
 } // namespace
 
 LyricTrack::LyricTrack(Form1State &form1, const Form49State &form49, FrmMainState &frmMain, QSize area)
@@ -114,7 +111,7 @@ void LyricTrack::showFrame(qint64 frame)
 {
     if (m_frmMain.Edit_lrc_kaiguan.text() != kRunning)
         return;
-    const double seconds = double(frame) / kAlbumFramesPerSecond + kHalfFrame;
+    const double seconds = double(frame) / kAlbumFramesPerSecond + kHalfAlbumFrame;
     const int song = plannedSongAt(m_songs, seconds);
     if (song != m_song)
         changeSong(song);

@@ -370,16 +370,24 @@ void KaraokeWindow::chooseSong(int index)
     m_totalTime->setText(karaokeTimeText(player.length()));
 }
 
-void KaraokeWindow::play()
+// 播放 and 暂停 need a chosen song and a parsed script; otherwise they say which is missing.
+bool KaraokeWindow::readyToPlay()
 {
     if (m_songName->text().isEmpty() || m_parts.player == nullptr) {
         tell(u"没有选择音乐文件！"_s);
-        return;
+        return false;
     }
     if (m_scriptName->text().isEmpty()) {
         tell(u"没有导入卡拉OK歌词文件！"_s);
-        return;
+        return false;
     }
+    return true;
+}
+
+void KaraokeWindow::play()
+{
+    if (!readyToPlay())
+        return;
     MediaPlayer &player = *m_parts.player;
     setEditingEnabled(false);
     if (player.position() >= player.length())
@@ -391,14 +399,8 @@ void KaraokeWindow::play()
 
 void KaraokeWindow::pause()
 {
-    if (m_songName->text().isEmpty() || m_parts.player == nullptr) {
-        tell(u"没有选择音乐文件！"_s);
+    if (!readyToPlay())
         return;
-    }
-    if (m_scriptName->text().isEmpty()) {
-        tell(u"没有导入卡拉OK歌词文件！"_s);
-        return;
-    }
     m_parts.player->stop();
     stopClock();
     setEditingEnabled(true);

@@ -65,6 +65,7 @@ public:
     void showMatches();
     void editStyle();
     void chooseSong(int index);
+    bool readyToPlay();
     void play();
     void pause();
     void stop();

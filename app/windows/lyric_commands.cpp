@@ -54,15 +54,23 @@ void LyricCommands::importFiles(const QStringList &files)
     }
 }
 
-void LyricCommands::deleteLyric(std::optional<int> selectedRow)
+// Nothing to do without lyrics; with lyrics but none selected, the user is told.
+bool LyricCommands::lyricSelected(std::optional<int> selectedRow) const
 {
     const int count = m_model.form1.ListView_daoru_LRC.rowCount();
     if (count == 0)
-        return;
+        return false;
     if (!selectedRow || *selectedRow < 0 || *selectedRow >= count) {
         m_windows.Form8->showMessage(u"没有选中歌词文件！"_s);
-        return;
+        return false;
     }
+    return true;
+}
+
+void LyricCommands::deleteLyric(std::optional<int> selectedRow)
+{
+    if (!lyricSelected(selectedRow))
+        return;
     m_model.form13.Edit_delete_leixing.setText(u"dan_ge_shang_chu"_s);
     m_windows.Form13->setMessage(u"确定删除这个歌词文件吗？"_s);
     m_windows.Form13->centreOnScreen();
@@ -83,13 +91,8 @@ void LyricCommands::deleteAllLyrics()
 
 void LyricCommands::lyricSettings(std::optional<int> selectedRow)
 {
-    const int count = m_model.form1.ListView_daoru_LRC.rowCount();
-    if (count == 0)
+    if (!lyricSelected(selectedRow))
         return;
-    if (!selectedRow || *selectedRow < 0 || *selectedRow >= count) {
-        m_windows.Form8->showMessage(u"没有选中歌词文件！"_s);
-        return;
-    }
     LyricSettingsDialog &dialog = *m_windows.Form16;
     dialog.load(readLyricStyle(m_model.form1.ListView_daoru_LRC, *selectedRow));
     dialog.centreOnScreen();

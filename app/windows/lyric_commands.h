@@ -45,6 +45,7 @@ signals:
     void lyricStyleChanged();
 
 private:
+    bool lyricSelected(std::optional<int> selectedRow) const;
     void performDelete(std::optional<int> row);
 
     ProjectModel &m_model;
