@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <cstdint>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
@@ -19,7 +21,9 @@ void LyricLine::style(const StringTable &lyrics, int row, QSize area)
     m_colour = colourFromNumber(lyrics.cellNumber(row, lyric_col::ColourNumber));
     const int points = lyricPointsOnPanel(lyrics.cellNumber(row, lyric_col::Size), 1920);
     m_font = QFont(lyrics.cell(row, lyric_col::Font));
-    m_font.setPixelSize(std::max(pixelsOfPoints(points), 1));
+    // The sizes are those of a 1920-pixel-wide frame; a smaller album shows the line in
+    // proportion, as the style window's sample shows it.
+    m_font.setPixelSize(std::max(int(std::int64_t(pixelsOfPoints(points)) * area.width() / 1920), 1));
     m_font.setBold(lyrics.cell(row, lyric_col::Bold) == u"cuti"_s);
     m_font.setItalic(lyrics.cell(row, lyric_col::Italic) == u"xieti"_s);
     m_font.setUnderline(lyrics.cell(row, lyric_col::Underline) == u"xiahuaxian"_s);

@@ -133,8 +133,9 @@ TEST_F(LyricTest, LineIsScaledFromTheStyleSampleWidthAndPlacedByItsAlignment)
     LyricLine line;
     line.setText(u"月亮代表我的心"_s);
     line.style(form1.ListView_daoru_LRC, 0, QSize(1280, 720));
-    // 20 points on the 513-pixel sample are 74 points on the 1920-pixel frame, 99 pixels at 96 dpi.
-    EXPECT_EQ(line.font().pixelSize(), 99);
+    // 20 points on the 513-pixel sample are 74 points on a 1920-pixel frame, 99 pixels at 96 dpi;
+    // the 1280-pixel frame shows the same proportion, 66 pixels.
+    EXPECT_EQ(line.font().pixelSize(), 66);
     EXPECT_TRUE(line.font().bold());
     const QSize size = line.size();
     EXPECT_EQ(line.position(), QPoint((1280 - size.width()) / 2, 720 - size.height() - 10));

@@ -88,7 +88,7 @@ protected:
                 lrc += u"[00:%1.00]%2\n"_s.arg(int(line.tag), 2, 10, QChar(u'0')).arg(line.text).toUtf8();
             tree.writeFile(u"歌词"_s + n + u".lrc"_s, lrc);
             model.form1.ListView_daoru_LRC.appendRow({n, u"歌词"_s + n, u".lrc"_s, tree.abs(u"歌词"_s + n + u".lrc"_s),
-                                                      key, u"歌曲"_s + n, u"clLime"_s, u"65280"_s, u"6"_s, u"黑体"_s,
+                                                      key, u"歌曲"_s + n, u"clLime"_s, u"65280"_s, u"36"_s, u"黑体"_s,
                                                       u"cuti"_s, u"wu"_s, u"wu"_s, u"juzhong"_s, u"xiamian"_s});
         }
     }
