@@ -13,6 +13,7 @@
 #include "app/windows/music_commands.h"
 #include "app/windows/photo_import_window.h"
 #include "app/windows/render_window.h"
+#include "app/windows/text_effect_window.h"
 #include "app/windows/plugin_dialog.h"
 #include "app/workspace/single_instance.h"
 #include "app/workspace/working_tree.h"
@@ -170,6 +171,14 @@ void Application::connectCommands()
         openKaraokeWindow(m_model, *m_windows.Form47, *m_windows.Form46);
     });
 
+    main->setCommand(MainCommand::TextEffects, [this, main] {
+        main->closeHints();
+        TextEffectWindow &window = *m_windows.Form3;
+        window.prepareOpening();
+        window.centreOnScreen();
+        window.exec();
+    });
+
     main->setCommand(MainCommand::AlbumLength, [this] { m_album->showAlbumLength(); });
     main->setCommand(MainCommand::OtherSettings, [this] { m_album->showOtherSettings(); });
     const std::pair<MainCommand, OutputKind> makeCommands[] = {
@@ -190,6 +199,7 @@ void Application::createMediaCommands()
     m_lyrics = std::make_unique<LyricCommands>(m_model, m_setup.program, m_windows,
                                                fileDialogChooser(m_mainWindow.get(), u"添加歌词"_s));
     m_binding = std::make_unique<BindingCommands>(m_model, m_windows);
+    m_windows.Form3->setMessageBox(m_windows.Form8);
     m_windows.Form46->setParts({m_mediaPlayer.get(), m_windows.Form8, m_windows.Form48, m_windows.Form51,
                                 fileDialogChooser(m_windows.Form46, u"导入卡拉OK歌词"_s, u"OpenDialog_KSC"_s)});
 

@@ -17,6 +17,7 @@
 #include "app/windows/output_size_dialog.h"
 #include "app/windows/photo_import_window.h"
 #include "app/windows/render_window.h"
+#include "app/windows/text_effect_window.h"
 #include "app/windows/plugin_dialog.h"
 #include "ui/message_box.h"
 
@@ -115,6 +116,8 @@ QWidget *createWindow(WindowSet &windows, const WindowTitle &title, const ui::Sk
         return windows.Form25 = new ExitDialog(skin, parent);
     if (title.objectName == u"Form2"_s)
         return windows.Form2 = new AlbumLengthDialog(services.model, skin, parent);
+    if (title.objectName == u"Form3"_s)
+        return windows.Form3 = new TextEffectWindow(services.model, skin, parent);
     if (title.objectName == u"Form17"_s)
         return windows.Form17 = new OtherSettingsDialog(services.model, skin, parent);
     if (title.objectName == u"Form39"_s)

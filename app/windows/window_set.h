@@ -29,6 +29,7 @@ class OtherSettingsDialog;
 class OutputSizeDialog;
 class PhotoImportWindow;
 class RenderWindow;
+class TextEffectWindow;
 class PluginDialog;
 class ProgramFolder;
 class RandomSource;
@@ -45,6 +46,7 @@ struct WindowSet
     PhotoImportWindow *MainForm = nullptr;
     RenderWindow *frmMain = nullptr;
     AlbumLengthDialog *Form2 = nullptr; // "相册时长"
+    TextEffectWindow *Form3 = nullptr;  // "文字特效"
     ImportProgressDialog *Form6 = nullptr; // "添加音乐"
     ui::MessageBox *Form8 = nullptr;
     ImportProgressDialog *Form7 = nullptr; // "添加歌词"
