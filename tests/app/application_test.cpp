@@ -9,6 +9,8 @@
 #include "app/windows/media_panel_view.h"
 #include "app/windows/photo_import_window.h"
 #include "app/windows/plugin_dialog.h"
+#include "app/windows/effect_settings_panel.h"
+#include "app/windows/text_effect_window.h"
 #include "app/workspace/working_tree.h"
 #include "media/lyric_style.h"
 #include "media/media_lists.h"
@@ -21,6 +23,7 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -435,4 +438,32 @@ TEST_F(ApplicationTest, LyricSettingsButtonOpensForm16ForTheSelectedLyricAndTheL
     ASSERT_GE(list->rowCount(), 1);
     EXPECT_EQ(list->item(0, lyric_list_col::Size)->text(), u"40"_s);
     EXPECT_EQ(list->item(0, lyric_list_col::Horizontal)->text(), u"歌词左边"_s);
+}
+
+TEST_F(ApplicationTest, TextEffectsButtonOpensForm3AndTheSummaryCountsItsCaptionsOnReturn)
+{
+    auto app = makeApp(workingPlayer());
+    ASSERT_FALSE(app->start().has_value());
+    settle();
+    MainWindow *main = app->windows().Form1;
+    TextEffectWindow *form3 = app->windows().Form3;
+    ASSERT_NE(form3, nullptr);
+    auto *count = main->findChild<QLabel *>(u"Label_wenzi_texiao"_s);
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text(), u"0"_s);
+
+    bool modal = false;
+    whenShown(form3, [&] {
+        modal = form3->isModal();
+        form3->settings()->textEdit()->setText(u"一"_s);
+        form3->addButton()->click();
+        form3->settings()->textEdit()->setText(u"二"_s);
+        form3->addButton()->click();
+        form3->returnButton()->click();
+    });
+    click(main, u"suiButton5"_s);
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(form3->isVisible());
+    EXPECT_EQ(app->model().form1.ListView_Label.rowCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(count->text(), u"2"_s, 2000);
 }
