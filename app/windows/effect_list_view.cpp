@@ -32,10 +32,12 @@ EffectListView::EffectListView(QWidget *parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     header()->setSectionsMovable(false);
-    header()->setStretchLastSection(false);
-    header()->setDefaultSectionSize(70);
-    header()->resizeSection(0, 130);
-    header()->resizeSection(2, 150);
+    // The nine columns fit the 673-pixel list side by side, the last one taking the rest.
+    header()->setStretchLastSection(true);
+    const int widths[] = {100, 62, 136, 72, 62, 58, 58, 58};
+    for (int column = 0; column < int(std::size(widths)); ++column)
+        header()->resizeSection(column, widths[column]);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setStyleSheet(u"QTreeWidget { background: rgb(29, 24, 18); color: rgb(253, 209, 2);"
                   " border: 1px solid rgb(176, 136, 72); font-family: \"宋体\"; font-size: 12px; }"
                   "QTreeWidget::item { height: 17px; }"

@@ -20,9 +20,10 @@ namespace {
 
 constexpr int kRowHeight = 41;
 constexpr int kCaptionLeft = 6;
-constexpr int kInputLeft = 76;
-constexpr int kInputWidth = 146;
-constexpr int kDefaultLeft = 228;
+constexpr int kInputLeft = 72;
+constexpr int kInputWidth = 140;
+constexpr int kDefaultLeft = 218;
+constexpr int kDefaultWidth = 56;
 
 // The faces the captions usually name first, then the installed families.
 QStringList fontChoices()
@@ -63,7 +64,7 @@ QPushButton *defaultButton(const QString &objectName, int row, QWidget *parent)
     auto *button = new QPushButton(u"默认"_s, parent);
     button->setObjectName(objectName);
     button->setStyleSheet(ui::skinnedButtonStyle());
-    button->setGeometry(kDefaultLeft, rowTop(row), 46, 26);
+    button->setGeometry(kDefaultLeft, rowTop(row), kDefaultWidth, 26);
     button->setCursor(Qt::PointingHandCursor);
     button->setAutoDefault(false);
     return button;
@@ -92,12 +93,12 @@ EffectSettingsPanel::EffectSettingsPanel(QWidget *parent)
 
     m_text = new QLineEdit(this);
     m_text->setObjectName(u"Edit_wenzi"_s);
-    m_text->setGeometry(kInputLeft, rowTop(0), kDefaultLeft + 46 - kInputLeft, 26);
+    m_text->setGeometry(kInputLeft, rowTop(0), kDefaultLeft + kDefaultWidth - kInputLeft, 26);
 
     m_minutes = choiceBox(u"ComboBox_fen"_s, effectMinuteItems(), this);
-    m_minutes->setGeometry(kInputLeft, rowTop(1), 90, 26);
+    m_minutes->setGeometry(kInputLeft, rowTop(1), 96, 26);
     m_seconds = choiceBox(u"ComboBox_miao"_s, effectSecondItems(), this);
-    m_seconds->setGeometry(kInputLeft + 100, rowTop(1), 90, 26);
+    m_seconds->setGeometry(kInputLeft + 106, rowTop(1), 96, 26);
 
     m_effect = choiceBox(u"ComboBox_texiao"_s, effectNames(), this);
     m_effect->view()->setMinimumWidth(200);
@@ -117,9 +118,12 @@ EffectSettingsPanel::EffectSettingsPanel(QWidget *parent)
     m_italic->setObjectName(u"CheckBox_xieti"_s);
     m_underline = new QCheckBox(u"下划线"_s, this);
     m_underline->setObjectName(u"CheckBox_xiahuaxian"_s);
-    m_bold->setGeometry(kInputLeft, rowTop(6), 48, 26);
-    m_italic->setGeometry(kInputLeft + 48, rowTop(6), 48, 26);
-    m_underline->setGeometry(kInputLeft + 96, rowTop(6), 60, 26);
+    // Three boxes in the width of one list: the mark sits close to its text.
+    for (QCheckBox *box : {m_bold, m_italic, m_underline})
+        box->setStyleSheet(u"QCheckBox { spacing: 3px; }"_s);
+    m_bold->setGeometry(kInputLeft, rowTop(6), 44, 26);
+    m_italic->setGeometry(kInputLeft + 44, rowTop(6), 44, 26);
+    m_underline->setGeometry(kInputLeft + 88, rowTop(6), kDefaultLeft - kInputLeft - 88, 26);
 
     connect(defaultButton(u"Button_moren_texiao"_s, 2, this), &QPushButton::clicked, this, &EffectSettingsPanel::resetEffect);
     connect(defaultButton(u"Button_moren_yanse"_s, 3, this), &QPushButton::clicked, this, &EffectSettingsPanel::resetColour);
