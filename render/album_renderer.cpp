@@ -61,7 +61,7 @@ const RenderPlan &AlbumRenderer::start()
     m_lyrics.start(m_plan.songs);
     m_logLines << m_lyrics.takeProblems();
     m_karaoke.start(m_plan.songs);
-    m_captions.start();
+    m_captions.start(m_plan.frameBudget);
     m_logLines << m_captions.takeProblems();
     loadNextTemplate();
     return m_plan;

@@ -5,6 +5,7 @@
 #include "app/base/font_points.h"
 #include "app/project/form1_state.h"
 #include "effects/caption_motion.h"
+#include "render/frame_time.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -52,7 +53,7 @@ void CaptionTrack::resetStates()
         table.setCell(row, kStateColumn, u"tingzhi"_s);
 }
 
-void CaptionTrack::start()
+void CaptionTrack::start(qint64 frameBudget)
 {
     resetStates();
     m_captions.clear();
@@ -73,6 +74,9 @@ void CaptionTrack::start()
         caption.font = captionFont(caption.effect, m_area.width());
         const QFontMetrics metrics(caption.font);
         caption.label = QSize(metrics.horizontalAdvance(caption.effect.text), metrics.height());
+        if (captionSpan(caption.effect, m_area, caption.label).first >= frameBudget)
+            m_problems << u"文字特效“%1”在 %2 开始，相册在 %3 就结束了，不会出现。"_s.arg(
+                caption.effect.text, caption.effect.start, frameTimeText(int(std::max<qint64>(frameBudget - 1, 0))));
         m_captions.push_back(std::move(caption));
     }
 }

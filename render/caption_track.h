@@ -25,8 +25,9 @@ public:
     CaptionTrack(Form1State &form1, QSize area);
     ~CaptionTrack();
 
-    // At render start: the captions of the table; rows that cannot be read are reported.
-    void start();
+    // At render start, for an album of `frameBudget` frames: the captions of the table. Rows
+    // that cannot be read, and captions that start after the album's last frame, are reported.
+    void start(qint64 frameBudget);
     // Before album frame `frame` is composed (the album clock's tick).
     void showFrame(qint64 frame);
     void paint(QPainter &painter) const;
