@@ -32,6 +32,7 @@ AlbumRenderer::AlbumRenderer(AlbumRenderSetup setup, ProjectModel &model)
     , m_host(m_setup.playerFactory, m_setup.program.path(), model.frmMain, m_hostLog, m_setup.handshakeWait)
     , m_lyrics(model.form1, model.form49, model.frmMain, m_setup.outputSize)
     , m_karaoke(model.form1, model.form49, model.frmMain, m_setup.outputSize)
+    , m_captions(model.form1, m_setup.outputSize)
     , m_frames(m_setup.outputSize)
 {
 }
@@ -60,6 +61,8 @@ const RenderPlan &AlbumRenderer::start()
     m_lyrics.start(m_plan.songs);
     m_logLines << m_lyrics.takeProblems();
     m_karaoke.start(m_plan.songs);
+    m_captions.start(m_plan.frameBudget);
+    m_logLines << m_captions.takeProblems();
     loadNextTemplate();
     return m_plan;
 }
@@ -80,6 +83,7 @@ QImage AlbumRenderer::step()
     m_lyrics.showFrame(frmMain.Edit_Num.number());
     m_logLines << m_lyrics.takeProblems();
     m_karaoke.showFrame(frmMain.Edit_Num.number());
+    m_captions.showFrame(frmMain.Edit_Num.number());
     m_logLines << m_karaoke.takeProblems();
 
     QImage frame;
@@ -187,6 +191,8 @@ QImage AlbumRenderer::composeFrame()
             copier.drawImage(frame.rect(), m_lastMovie);
         }
         QPainter painter(&frame);
+        // Captions lie under the lyric and karaoke lines, which come to the front as they change.
+        m_captions.paint(painter);
         m_lyrics.line().paint(painter);
         m_karaoke.paint(painter);
     });

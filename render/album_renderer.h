@@ -3,6 +3,7 @@
 #include "app/workspace/program_folder.h"
 #include "players/template_player.h"
 #include "render/frame_recycler.h"
+#include "render/caption_track.h"
 #include "render/karaoke_track.h"
 #include "render/lyric_track.h"
 #include "render/render_plan.h"
@@ -30,7 +31,7 @@ struct AlbumRenderSetup
 
 // Makes the frames of an album, one per call, at the album clock of 25 frames per second: the
 // opening picture first, then every template instance of the playlist frame by frame with the
-// lyric line and the karaoke lines over it, then the closing template until the frame budget is used up. The one
+// moving captions, the lyric line and the karaoke lines over it, then the closing template until the frame budget is used up. The one
 // composition path for the program, the command line and the tests.
 class AlbumRenderer
 {
@@ -56,7 +57,7 @@ public:
 
     const HostLog &hostLog() const { return m_hostLog; }
     // Lines for the conversion log since the last call (failed templates, what templates warned
-    // of, damaged songs, unreadable lyrics and karaoke scripts).
+    // of, damaged songs, unreadable lyrics, karaoke scripts and captions).
     QStringList takeLogLines();
 
 private:
@@ -79,6 +80,7 @@ private:
     TemplateHost m_host;
     LyricTrack m_lyrics;
     KaraokeTrack m_karaoke;
+    CaptionTrack m_captions;
     FrameRecycler m_frames;
     QImage m_lastMovie; // the last good picture of a template at the output size, clean of overlays
     bool m_closingDue = false;

@@ -68,6 +68,11 @@ void applyAlbumSettings(const AlbumOptions &options, const AlbumRequest &request
     model.form2.CheckBox2 = options.loopPictures && !photoLength;
     // The lyric type window would ask only with both kinds; the token is read either way.
     setLyricType(model.form49, options.lyricType);
+    // As the text effect window leaves them when it closes: its working table and the copy.
+    for (const TextEffect &caption : options.captions) {
+        model.form3.ListView_Label.appendRow(textEffectCells(caption));
+        model.form1.ListView_Label.appendRow(textEffectCells(caption));
+    }
 }
 
 std::unique_ptr<RandomSource> randomSource(const AlbumOptions &options)

@@ -1,5 +1,6 @@
 #include "app/cli/cli_options.h"
 
+#include "app/cli/caption_option.h"
 #include "app/cli/media_batches.h"
 
 #include <QCommandLineParser>
@@ -28,6 +29,9 @@ struct Options
     QCommandLineOption cropPortrait{u"crop-portrait"_s, u"竖照片：enlarge 局部放大，template 模板默认。默认 enlarge。"_s, u"enlarge|template"_s};
     QCommandLineOption seed{u"seed"_s, u"模板抽取的随机种子（0 至 4294967295）；相同的文件和种子得到相同的相册。"_s, u"N"_s};
     QCommandLineOption lyricType{u"lyric-type"_s, u"同时有 LRC 歌词和卡拉OK歌词时使用哪一种：lrc、ksc 或 both（两种都使用）。默认 both。"_s, u"lrc|ksc|both"_s};
+    QCommandLineOption caption{u"caption"_s, u"添加一个文字特效（可重复）：文字|分:秒|特效|颜色|字体|大小|字型。特效是特效列表中的位置 0–29 或特效名称，"
+                                             "颜色是颜色列表中的名称（如 clWhite），大小 10–40，字型为 bold、italic、underline 的任意组合（以逗号分隔）；"
+                                             "留空的项取文字特效窗口的默认值。"_s, u"TEXT|mm:ss|EFFECT|COLOUR|FONT|SIZE|STYLES"_s};
     QCommandLineOption dumpTables{u"dump-tables"_s, u"制作结束后把全部项目表写成 DIR/<窗口>.<表名>.tsv，隐藏值写成 DIR/values.tsv（窗口.名称 与值）。"_s, u"DIR"_s};
 };
 
@@ -43,7 +47,7 @@ void describe(QCommandLineParser &parser, Options &options)
     parser.addHelpOption();
     parser.addOptions({options.output, options.overwrite, options.kind, options.size, options.standard, options.quality,
                        options.length, options.loopMusic, options.loopPictures, options.cropLandscape,
-                       options.cropPortrait, options.lyricType, options.seed, options.dumpTables});
+                       options.cropPortrait, options.lyricType, options.caption, options.seed, options.dumpTables});
     parser.addPositionalArgument(u"FILE"_s, u"相片（.jpg）、音乐（.mp3）、LRC 歌词（.lrc）或卡拉OK歌词（.ksc）。"_s, u"FILE..."_s);
 }
 
@@ -122,6 +126,12 @@ ParsedCommandLine albumOptions(const QCommandLineParser &parser, const Options &
             album.lyricType = LyricType::Both;
         else
             error = badValue(options.lyricType, parser.value(options.lyricType), u"lrc、ksc 或 both"_s);
+    }
+    for (const QString &value : parser.values(options.caption)) {
+        std::variant<TextEffect, QString> caption = captionFromText(value);
+        if (const QString *problem = std::get_if<QString>(&caption))
+            return CommandLineError{u"选项 --caption“%1”无法使用：%2"_s.arg(value, *problem)};
+        album.captions << std::get<TextEffect>(caption);
     }
     if (error)
         return *error;

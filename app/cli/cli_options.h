@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cli/output_choices.h"
+#include "effects/text_effect.h"
 #include "render/output/setting_tokens.h"
 
 #include <QSize>
@@ -32,6 +33,7 @@ struct AlbumOptions
     bool portraitEnlarge = true;
     bool overwrite = false; // an existing album file may be replaced
     LyricType lyricType = LyricType::Both; // when there are both lyrics and karaoke scripts
+    QList<TextEffect> captions;            // --caption, in the order given
     std::optional<std::uint32_t> seed;
     QString dumpFolder; // empty: no dump
 };

@@ -301,3 +301,43 @@ TEST_F(AlbumRunTest, KaraokeScriptsFollowTheirSongsAndTheLyricType)
 }
 
 } // namespace
+
+namespace {
+
+int newAquaPixels(const QImage &frame, const QImage &without)
+{
+    const auto aqua = [](QColor c) { return c.red() < 90 && c.green() > 170 && c.blue() > 170; };
+    int count = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x)
+            count += aqua(QColor(frame.pixel(x, y))) && !aqua(QColor(without.pixel(x, y)));
+    }
+    return count;
+}
+
+TEST_F(AlbumRunTest, CaptionsGivenOnTheCommandLineMoveInTheAlbum)
+{
+    const auto make = [&](const QStringList &extra) {
+        const QString name = u"out/字幕"_s + QString::number(extra.size());
+        const CliResult result = cli.run(QStringList{u"--size"_s, u"320x176"_s, u"--seed"_s, u"3"_s, u"--output"_s,
+                                                     cli.abs(name), u"--dump-tables"_s, cli.abs(u"dump-caption"_s)}
+                                         + extra + QStringList{cli.abs(u"in/横 1.jpg"_s)});
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        return std::make_pair(cli.abs(name + u".mpg"_s), result);
+    };
+    const auto [without, plain] = make({});
+    const auto [with, captioned] = make({u"--caption"_s, u"生日快乐|00:01|从左下到右下|clAqua||30|bold"_s,
+                                        u"--caption"_s, u"很晚|59:00"_s});
+    EXPECT_TRUE(captioned.err.contains(u"很晚"_s)) << "the caption after the album's end is told: "
+                                                  << captioned.err.toStdString();
+
+    const QList<QStringList> table = readTsv(cli.abs(u"dump-caption/Form1.ListView_Label.tsv"_s));
+    ASSERT_EQ(table.size(), 3);
+    EXPECT_EQ(table[1].mid(0, 11).join(u'|'),
+              u"生日快乐|00:01|暂无|tingzhi|congzuoxiangyou|0|256|从左下到右下|clAqua|黑体|30"_s);
+
+    EXPECT_LT(newAquaPixels(decodeFrame(with, 20), decodeFrame(without, 20)), 5) << "not before 00:01";
+    EXPECT_GT(newAquaPixels(decodeFrame(with, 100), decodeFrame(without, 100)), 50) << "moving three seconds later";
+}
+
+} // namespace

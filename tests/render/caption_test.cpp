@@ -1,0 +1,149 @@
+// Moving captions in the album, measured on the decoded frames: when each caption comes in,
+// how far it has moved two seconds later, and that a second render shows the same.
+#include "render/album_session.h"
+
+#include "app/project/project_model.h"
+#include "app/workspace/working_tree.h"
+#include "effects/effect_catalogue.h"
+#include "effects/text_effect.h"
+#include "render/encoder/ffmpeg_mcl.h"
+#include "tests/encoder/media_probe.h"
+#include "tests/render/render_fixtures.h"
+#include "tests/support/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace velumo;
+using velumo::test::TempTree;
+
+namespace {
+
+constexpr int kWidth = 640; // a third of 1920: captions move 1 pixel a frame
+constexpr int kHeight = 360;
+
+struct Caption
+{
+    int position;     // in the effect list
+    QString start;
+    QString colourName;
+    int colourNumber;
+    std::function<bool(QColor)> isColour;
+};
+
+const Caption kCaptions[] = {
+    {1, u"00:01"_s, u"clAqua"_s, 0xFFFF00, [](QColor c) { return c.red() < 90 && c.green() > 170 && c.blue() > 170; }},
+    {2, u"00:02"_s, u"clFuchsia"_s, 0xFF00FF, [](QColor c) { return c.red() > 170 && c.green() < 90 && c.blue() > 170; }},
+    {3, u"00:03"_s, u"clLime"_s, 0x00FF00, [](QColor c) { return c.red() < 90 && c.green() > 170 && c.blue() < 90; }},
+};
+
+// The extent of a caption's colour in a frame: leftmost and rightmost column, bottom row.
+struct Extent
+{
+    int left = -1;
+    int right = -1;
+    int bottom = -1;
+    bool found() const { return right >= 0; }
+};
+
+Extent extentOf(const QImage &frame, const std::function<bool(QColor)> &isColour)
+{
+    Extent extent;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            if (!isColour(QColor(frame.pixel(x, y))))
+                continue;
+            extent.left = extent.left < 0 ? x : std::min(extent.left, x);
+            extent.right = std::max(extent.right, x);
+            extent.bottom = std::max(extent.bottom, y);
+        }
+    }
+    return extent;
+}
+
+class CaptionAlbumTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        working_tree::prepare(program);
+        tree.writeFile(u"smxcwjj/tp_wjj/tp_wjj/tp_wjj_zuihou/w_j_zuihou.rar"_s, test::closingTemplate(30, Qt::black));
+        test::addInstance(tree, model, 1, 300, Qt::black, test::slotTemplate(300));
+        for (const Caption &c : kCaptions) {
+            TextEffect effect;
+            const EffectMotionChoice motion = effectMotionAt(c.position);
+            effect.text = u"字幕字幕"_s;
+            effect.start = c.start;
+            effect.motion = motion.token;
+            effect.x = motion.x;
+            effect.y = motion.y;
+            effect.name = effectNames().at(c.position);
+            effect.colourName = c.colourName;
+            effect.colourNumber = c.colourNumber;
+            effect.size = 14;
+            effect.bold = true;
+            model.form1.ListView_Label.appendRow(textEffectCells(effect));
+        }
+    }
+
+    QString render(const QString &name)
+    {
+        AlbumRequest request;
+        request.kind = OutputKind::Dvd;
+        request.videoOut = request.audioOut = tree.abs(name);
+        request.shownName = name;
+        request.width = kWidth;
+        request.height = kHeight;
+        FfmpegMcl library;
+        AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, {});
+        session.run(request);
+        return request.videoOut;
+    }
+
+    TempTree tree;
+    ProgramFolder program{tree.path()};
+    ProjectModel model;
+};
+
+TEST_F(CaptionAlbumTest, CaptionsComeInAtTheirTimeAndMoveAtTheirSpeedAndASecondRenderIsTheSame)
+{
+    const QString album = render(u"first.mpg"_s);
+    for (const Caption &c : kCaptions) {
+        SCOPED_TRACE(c.colourName.toStdString());
+        const int start = c.start.right(2).toInt() * 25; // the first frame that shows its second
+        EXPECT_FALSE(extentOf(test::decodeFrame(album, start - 1), c.isColour).found()) << "not before its time";
+        const Extent early = extentOf(test::decodeFrame(album, start + 25), c.isColour);
+        const Extent late = extentOf(test::decodeFrame(album, start + 75), c.isColour);
+        ASSERT_TRUE(early.found());
+        ASSERT_TRUE(late.found());
+        // Two seconds, 50 frames, at 3 pixels a frame on 1920 pixels: 50 pixels here.
+        if (c.position == 1) {
+            EXPECT_NEAR(late.right - early.right, 50, 2) << "left to right";
+            EXPECT_GT(early.bottom, kHeight * 256 / 289) << "along the foot of the frame";
+        } else if (c.position == 2) {
+            EXPECT_NEAR(late.bottom - early.bottom, 50, 2) << "top to bottom";
+            EXPECT_NEAR(early.left, 144 * kWidth / 513, 4) << "on its fixed line";
+        } else {
+            EXPECT_NEAR(early.left - late.left, 50, 2) << "right to left";
+        }
+    }
+    for (const Caption &c : kCaptions) {
+        // Half a second in, every caption has come a dozen pixels into the frame.
+        const int start = c.start.right(2).toInt() * 25;
+        const Extent first = extentOf(test::decodeFrame(album, start + 12), c.isColour);
+        EXPECT_TRUE(first.found()) << c.colourName.toStdString() << " shows half a second in";
+    }
+
+    const QString again = render(u"second.mpg"_s);
+    for (int frame : {30, 60, 100, 160}) {
+        EXPECT_LT(test::meanDifference(test::decodeFrame(album, frame), test::decodeFrame(again, frame)), 0.2)
+            << "frame " << frame;
+    }
+    for (int row = 0; row < model.form1.ListView_Label.rowCount(); ++row)
+        EXPECT_EQ(model.form1.ListView_Label.cell(row, 3), u"tingzhi"_s) << "states reset after the render";
+}
+
+} // namespace
