@@ -3,6 +3,8 @@
 #include "app/tables/string_table.h"
 #include "effects/effect_catalogue.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
@@ -111,11 +113,21 @@ TextEffect effectOfInputs(const EffectInputs &inputs)
     return effect;
 }
 
-std::optional<QString> addEffect(StringTable &table, const EffectInputs &inputs)
+std::optional<QString> addEffect(StringTable &table, const EffectInputs &inputs, std::optional<int> albumFrames)
 {
     if (std::optional<QString> refusal = effectInputsRefusal(inputs))
         return refusal;
-    table.appendRow(textEffectCells(effectOfInputs(inputs)));
+    const TextEffect effect = effectOfInputs(inputs);
+    if (albumFrames) {
+        // Its first frame is the first that shows its start second; frame 0 is the opening picture.
+        const int firstFrame = std::max(1, effectStartSeconds(effect.start).value_or(0) * 25);
+        if (firstFrame >= *albumFrames) {
+            const int lastSecond = std::max(*albumFrames - 1, 0) / 25;
+            return u"(文字出现时间)不能超过相册的长度（%1:%2）！"_s.arg(lastSecond / 60, 2, 10, QChar(u'0'))
+                .arg(lastSecond % 60, 2, 10, QChar(u'0'));
+        }
+    }
+    table.appendRow(textEffectCells(effect));
     return std::nullopt;
 }
 

@@ -45,7 +45,9 @@ std::optional<QString> effectInputsRefusal(const EffectInputs &inputs);
 TextEffect effectOfInputs(const EffectInputs &inputs);
 
 // Appends the inputs' record to the working table, or leaves the table as it is and gives the
-// message that refuses them.
-std::optional<QString> addEffect(StringTable &table, const EffectInputs &inputs);
+// message that refuses them. With the album's length in frames (25 a second) known, a caption
+// that would start after the album's last frame is refused too.
+std::optional<QString> addEffect(StringTable &table, const EffectInputs &inputs,
+                                 std::optional<int> albumFrames = std::nullopt);
 
 } // namespace velumo

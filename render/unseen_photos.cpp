@@ -41,14 +41,29 @@ PhotoVisibility photoVisibility(const RenderPlan &plan, const StringTable &playl
     return visibility;
 }
 
+namespace {
+
+// The plan the render would make now. The render builds its own playlist when it starts; the
+// one here goes to a scratch copy of the render window's tables.
+RenderPlan scratchPlan(const ProgramFolder &program, const ProjectModel &model, FrmMainState &scratch)
+{
+    const Form2State &form2 = model.form2;
+    return buildRenderPlan(program, model.form1, scratch, {form2.RadioButton1, form2.CheckBox1, form2.CheckBox2});
+}
+
+} // namespace
+
 PhotoVisibility photoVisibility(const ProgramFolder &program, const ProjectModel &model)
 {
-    // The render builds its own playlist when it starts; this one is a scratch copy.
     FrmMainState scratch;
-    const Form2State &form2 = model.form2;
-    const RenderPlan plan =
-        buildRenderPlan(program, model.form1, scratch, {form2.RadioButton1, form2.CheckBox1, form2.CheckBox2});
+    const RenderPlan plan = scratchPlan(program, model, scratch);
     return photoVisibility(plan, scratch.ListView_moban_shiyong_shuliang_2, model.form1.ListView_daoruxiangpian);
+}
+
+int plannedAlbumFrames(const ProgramFolder &program, const ProjectModel &model)
+{
+    FrmMainState scratch;
+    return scratchPlan(program, model, scratch).frameBudget;
 }
 
 QString unseenPhotosText(const PhotoVisibility &visibility)

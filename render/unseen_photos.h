@@ -29,6 +29,10 @@ PhotoVisibility photoVisibility(const RenderPlan &plan, const StringTable &playl
 // in the duration window. Leaves the project as it is.
 PhotoVisibility photoVisibility(const ProgramFolder &program, const ProjectModel &model);
 
+// The number of frames (25 a second, the opening picture first) of the album the render would
+// make now, with the length chosen in the duration window. Leaves the project as it is.
+int plannedAlbumFrames(const ProgramFolder &program, const ProjectModel &model);
+
 // "音乐只够显示前 7 张相片，还有 4 张相片不会出现在相册中。"
 QString unseenPhotosText(const PhotoVisibility &visibility);
 

@@ -1,5 +1,7 @@
 #include "app/windows/text_effect_window.h"
 
+#include "render/unseen_photos.h"
+
 #include "app/project/project_model.h"
 #include "app/windows/effect_list_view.h"
 #include "app/windows/effect_preview_panel.h"
@@ -43,9 +45,11 @@ QPushButton *commandButton(QWidget *parent, const QString &name, const QString &
 
 } // namespace
 
-TextEffectWindow::TextEffectWindow(ProjectModel &model, const ui::SkinPictures &skin, QWidget *parent)
+TextEffectWindow::TextEffectWindow(ProjectModel &model, const ProgramFolder &program, const ui::SkinPictures &skin,
+                                   QWidget *parent)
     : SkinnedDialog(u"Form3"_s, u"文字特效"_s, skin, parent)
     , m_model(model)
+    , m_program(program)
 {
     setClientSize(842, 611);
     ui::applySettingsLook(body());
@@ -130,7 +134,12 @@ void TextEffectWindow::tell(const QString &message)
 
 void TextEffectWindow::addEffect()
 {
-    if (const std::optional<QString> refusal = velumo::addEffect(m_model.form3.ListView_Label, m_settings->inputs())) {
+    // Without photos there is no album yet to measure the start time against.
+    std::optional<int> albumFrames;
+    if (m_model.form1.ListView_daoruxiangpian.rowCount() > 0)
+        albumFrames = plannedAlbumFrames(m_program, m_model);
+    if (const std::optional<QString> refusal =
+            velumo::addEffect(m_model.form3.ListView_Label, m_settings->inputs(), albumFrames)) {
         tell(*refusal);
         return;
     }

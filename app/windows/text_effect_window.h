@@ -15,6 +15,7 @@ namespace velumo {
 class EffectListView;
 class EffectPreviewPanel;
 class EffectSettingsPanel;
+class ProgramFolder;
 struct ProjectModel;
 namespace ui {
 class MessageBox;
@@ -34,7 +35,8 @@ public:
     // How often the preview looks at its clock; the tick itself comes from the real time.
     static constexpr int kClockIntervalMs = 40;
 
-    TextEffectWindow(ProjectModel &model, const ui::SkinPictures &skin, QWidget *parent = nullptr);
+    TextEffectWindow(ProjectModel &model, const ProgramFolder &program, const ui::SkinPictures &skin,
+                     QWidget *parent = nullptr);
 
     void setMessageBox(ui::MessageBox *messages) { m_messages = messages; }
     // Where the preview reads the milliseconds since it started; the window's own timer when
@@ -85,6 +87,7 @@ private:
     qint64 elapsedMs() const;
 
     ProjectModel &m_model;
+    const ProgramFolder &m_program;
     ui::MessageBox *m_messages = nullptr;
     std::function<qint64()> m_elapsedSource;
     QElapsedTimer m_elapsed;

@@ -117,7 +117,7 @@ QWidget *createWindow(WindowSet &windows, const WindowTitle &title, const ui::Sk
     if (title.objectName == u"Form2"_s)
         return windows.Form2 = new AlbumLengthDialog(services.model, skin, parent);
     if (title.objectName == u"Form3"_s)
-        return windows.Form3 = new TextEffectWindow(services.model, skin, parent);
+        return windows.Form3 = new TextEffectWindow(services.model, services.program, skin, parent);
     if (title.objectName == u"Form17"_s)
         return windows.Form17 = new OtherSettingsDialog(services.model, skin, parent);
     if (title.objectName == u"Form39"_s)

@@ -12,6 +12,8 @@
 #include "effects/text_effect.h"
 #include "tests/app/modal_helper.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/temp_tree.h"
+#include "app/workspace/program_folder.h"
 #include "ui/colour_box.h"
 #include "ui/message_box.h"
 #include "ui/skinned_combo_box.h"
@@ -128,8 +130,10 @@ protected:
 
     ui::SkinPictures skin = ui::makeSkinPictures();
     ProjectModel model;
+    test::TempTree tree;
+    ProgramFolder program{tree.path()};
     ui::MessageBox messages{skin};
-    TextEffectWindow window{model, skin};
+    TextEffectWindow window{model, program, skin};
     qint64 elapsedMs = 0;
     bool ghostWhileDragging = false;
 };

@@ -49,6 +49,19 @@ TEST(EffectAdding, DefaultInputsAddTheDefaultRecord)
                                          u"黑体"_s, u"10"_s, u"0"_s, u"0"_s, u"0"_s, u"16777215"_s}));
 }
 
+// An album of 100 frames shows its last frame at 00:03; a caption must start by then.
+TEST(EffectAdding, ACaptionThatWouldStartAfterTheAlbumEndsIsRefused)
+{
+    StringTable table = captionTable();
+    EffectInputs inputs = defaultEffectInputs();
+    inputs.seconds = u"03  秒"_s;
+    EXPECT_FALSE(addEffect(table, inputs, 100).has_value());
+    inputs.seconds = u"04  秒"_s;
+    EXPECT_EQ(addEffect(table, inputs, 100), u"(文字出现时间)不能超过相册的长度（00:03）！"_s);
+    EXPECT_EQ(table.rowCount(), 1) << "nothing added";
+    EXPECT_FALSE(addEffect(table, inputs).has_value()) << "no album to measure against yet";
+}
+
 TEST(EffectAdding, ChosenTimeEffectColourFontSizeAndStylesAreStored)
 {
     StringTable table = captionTable();
