@@ -4,6 +4,7 @@
 #include "ui/message_box.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -30,7 +31,9 @@ inline void whenShown(QWidget *window, std::function<void()> act)
 }
 
 // Answers the next message box that becomes visible (it may not exist yet), keeping its text.
-inline void answerNextMessageBox(QString *told)
+// The watch ends with the answer; a caller that expects no message box ends it by deleting
+// the returned timer, so it cannot answer a later test's box into a `told` long gone.
+inline QPointer<QTimer> answerNextMessageBox(QString *told)
 {
     auto *poll = new QTimer;
     poll->setInterval(5);
@@ -47,6 +50,7 @@ inline void answerNextMessageBox(QString *told)
         }
     });
     poll->start();
+    return poll;
 }
 
 // Answers the next two-button question that becomes visible: `answer` sees it and returns true

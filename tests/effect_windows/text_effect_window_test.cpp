@@ -67,8 +67,9 @@ protected:
     QString toldBy(const std::function<void()> &act)
     {
         QString told;
-        test::answerNextMessageBox(&told);
+        const QPointer<QTimer> watch = test::answerNextMessageBox(&told);
         act();
+        delete watch.data(); // nothing was said: stop watching
         return told;
     }
 
