@@ -15,6 +15,9 @@
 #include "bench/bench_inputs.h"
 #include "app/workspace/working_tree.h"
 #include "assign/random_source.h"
+#include "effects/effect_catalogue.h"
+#include "effects/text_effect.h"
+#include "lyrics/karaoke_rows.h"
 #include "media/music_import.h"
 #include "media/photo_import.h"
 #include "players/audio/ffmpeg_media_player.h"
@@ -179,9 +182,31 @@ int turns()
     return fromEnvironment > 0 ? fromEnvironment : 3;
 }
 
-void makeAlbum(benchmark::State &state, int which, const QString &quality)
+// The sample karaoke script of the program folder for the album's song, and three captions
+// crossing the frame at once from the tenth second: what the overlays add to a frame.
+void addOverlays(velumo::ProjectModel &model)
+{
+    velumo::appendKaraokeRow(model.form1.suiListView_ksc, QStringLiteral(VELUMO_PROGRAM_DIR) + u"/yinyuegeci/甜蜜蜜.ksc"_s);
+    for (int position : {1, 10, 20}) {
+        velumo::TextEffect caption;
+        const velumo::EffectMotionChoice motion = velumo::effectMotionAt(position);
+        caption.text = u"生日快乐，一路顺风"_s;
+        caption.start = u"00:10"_s;
+        caption.motion = motion.token;
+        caption.x = motion.x;
+        caption.y = motion.y;
+        caption.size = 20;
+        model.form1.ListView_Label.appendRow(velumo::textEffectCells(caption));
+    }
+}
+
+void makeAlbum(benchmark::State &state, int which, const QString &quality, bool overlays)
 {
     Album &made = album();
+    made.model.form1.suiListView_ksc.clear();
+    made.model.form1.ListView_Label.clear();
+    if (overlays)
+        addOverlays(made.model);
     const Target &target = targets().at(which);
     made.model.form1.Edit_huanmian_zhiliang.setText(quality);
     std::vector<double> albumFps;
@@ -259,11 +284,13 @@ void makeAlbum(benchmark::State &state, int which, const QString &quality)
 
 } // namespace
 
-BENCHMARK_CAPTURE(makeAlbum, DVD_1280_high, 0, u"gaoqing_huazhi"_s)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK_CAPTURE(makeAlbum, DVD_1280_normal, 0, u"yiban_huazhi"_s)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK_CAPTURE(makeAlbum, DVD_1920_high, 1, u"gaoqing_huazhi"_s)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK_CAPTURE(makeAlbum, AVI_1280_high, 2, u"gaoqing_huazhi"_s)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK_CAPTURE(makeAlbum, JPG_1280_high, 3, u"gaoqing_huazhi"_s)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(makeAlbum, DVD_1280_high, 0, u"gaoqing_huazhi"_s, false)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(makeAlbum, DVD_1280_normal, 0, u"yiban_huazhi"_s, false)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(makeAlbum, DVD_1920_high, 1, u"gaoqing_huazhi"_s, false)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(makeAlbum, AVI_1280_high, 2, u"gaoqing_huazhi"_s, false)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(makeAlbum, JPG_1280_high, 3, u"gaoqing_huazhi"_s, false)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+// The DVD album with karaoke lines and moving captions over every frame.
+BENCHMARK_CAPTURE(makeAlbum, DVD_1280_overlays, 0, u"gaoqing_huazhi"_s, true)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
