@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace velumo {
 
 void KaraokeLabel::set(const QString &text, const QFont &font, const QColor &colour, const QColor &wipeColour,
@@ -24,6 +26,8 @@ void KaraokeLabel::paint(QPainter &painter, int wipedWidth, bool wiping, bool co
         return;
     if (m_base.isNull())
         m_base = makeTextPicture(m_text, m_font, m_colour, m_at);
+    if (m_base.isNull())
+        return; // blanks only
     painter.drawImage(m_base.at, m_base.image);
     if (!wiping || (wipedWidth <= 0 && !complete))
         return;
@@ -35,9 +39,10 @@ void KaraokeLabel::paint(QPainter &painter, int wipedWidth, bool wiping, bool co
     }
     // The wipe's edge is the label's left plus the sung width; the glyphs' own edge left of
     // the label belongs to the first unit.
-    const int right = m_at.x() + wipedWidth;
-    const QRect part(m_wipe.at, QPoint(right - 1, m_wipe.at.y() + m_wipe.image.height() - 1));
-    painter.drawImage(part.topLeft(), m_wipe.image, QRect(QPoint(0, 0), part.size()));
+    const int right = std::min(m_at.x() + wipedWidth, m_wipe.at.x() + m_wipe.image.width());
+    if (right <= m_wipe.at.x())
+        return; // the wipe has not reached the first glyph's ink yet
+    painter.drawImage(m_wipe.at, m_wipe.image, QRect(0, 0, right - m_wipe.at.x(), m_wipe.image.height()));
 }
 
 } // namespace velumo

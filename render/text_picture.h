@@ -14,16 +14,16 @@ namespace velumo {
 // outlining and edging the glyphs costs more than laying down their pixels.
 struct TextPicture
 {
-    QImage image; // premultiplied, transparent around the glyphs
+    QImage image; // premultiplied, cut to the pixels the text touches; null for a blank text
     QPoint at;    // where the image's top-left corner goes in the frame
 
     bool isNull() const { return image.isNull(); }
 };
 
 // `text` in `font` and `colour` for a label whose top-left corner is `labelAt`, with a thin
-// edge of the opposite lightness that keeps it readable over any picture. The picture reaches
-// a font size beyond the label on every side, so the edge and slanted glyphs fit, and sits on
-// whole pixels, so the glyphs land in the frame exactly as if drawn there.
+// edge of the opposite lightness that keeps it readable over any picture. The picture holds
+// every pixel the glyphs and edge touch (slanted glyphs and the edge may reach beyond the
+// label) and sits on whole pixels, so the glyphs land in the frame exactly as if drawn there.
 TextPicture makeTextPicture(const QString &text, const QFont &font, const QColor &colour, QPoint labelAt);
 
 } // namespace velumo
