@@ -2,12 +2,12 @@
 
 #include "effects/effect_catalogue.h"
 #include "ui/colour_box.h"
+#include "ui/font_choices.h"
 #include "ui/skinned_combo_box.h"
 #include "ui/skinned_dialog.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,17 +24,6 @@ constexpr int kInputLeft = 72;
 constexpr int kInputWidth = 140;
 constexpr int kDefaultLeft = 218;
 constexpr int kDefaultWidth = 56;
-
-// The faces the captions usually name first, then the installed families.
-QStringList fontChoices()
-{
-    QStringList names = {u"黑体"_s, u"宋体"_s, u"新宋体"_s, u"仿宋"_s, u"楷体"_s, u"微软雅黑"_s};
-    for (const QString &family : QFontDatabase::families()) {
-        if (!names.contains(family) && !QFontDatabase::isPrivateFamily(family))
-            names.append(family);
-    }
-    return names;
-}
 
 int rowTop(int row)
 {
@@ -105,7 +94,7 @@ EffectSettingsPanel::EffectSettingsPanel(QWidget *parent)
     m_colour = new ui::ColourBox(this);
     m_colour->setObjectName(u"ColorBox_yanse"_s);
     m_colour->setMaxVisibleItems(16);
-    m_font = choiceBox(u"ComboBox_ziti"_s, fontChoices(), this);
+    m_font = choiceBox(u"ComboBox_ziti"_s, ui::styleFontChoices(), this);
     m_font->view()->setMinimumWidth(200);
     m_size = choiceBox(u"ComboBox_daxiao"_s, effectSizeItems(), this);
     const QList<QComboBox *> lists = {m_effect, m_colour, m_font, m_size};

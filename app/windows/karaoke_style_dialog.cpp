@@ -1,11 +1,11 @@
 #include "app/windows/karaoke_style_dialog.h"
 
 #include "ui/colour_box.h"
+#include "ui/font_choices.h"
 #include "ui/settings_controls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,18 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace velumo {
 
 namespace {
-
-// The faces the tables name first (the stored names the program maps to installed fonts),
-// then the installed families.
-QStringList fontChoices()
-{
-    QStringList names = {u"黑体"_s, u"宋体"_s, u"新宋体"_s, u"仿宋"_s, u"楷体"_s, u"微软雅黑"_s, u"幼圆"_s};
-    for (const QString &family : QFontDatabase::families()) {
-        if (!names.contains(family) && !QFontDatabase::isPrivateFamily(family))
-            names.append(family);
-    }
-    return names;
-}
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &text)
 {
@@ -55,7 +43,7 @@ KaraokeStyleDialog::KaraokeStyleDialog(const ui::SkinPictures &skin, QWidget *pa
     m_wipeColour->setObjectName(u"suiComboBox_xuanranyanse"_s);
     m_font = new ui::SkinnedComboBox(body());
     m_font->setObjectName(u"suiComboBox_geciziti"_s);
-    m_font->addItems(fontChoices());
+    m_font->addItems(ui::styleFontChoices());
     m_font->setMaxVisibleItems(16);
     m_size = new ui::SkinnedComboBox(body());
     m_size->setObjectName(u"suiComboBox_gecidaxiao"_s);

@@ -3,13 +3,13 @@
 #include "app/base/font_points.h"
 
 #include "ui/colour_box.h"
+#include "ui/font_choices.h"
 #include "ui/settings_controls.h"
 #include "ui/skinned_combo_box.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -29,22 +29,6 @@ namespace velumo {
 namespace {
 
 const QString kSampleText = u"此处歌词内容"_s;
-
-// The fonts offered: the installed families, with the names the lyric styles use by default
-// at the top even where the system draws them with a stand-in.
-QStringList offeredFonts()
-{
-    QStringList fonts;
-    for (const QString &family : QFontDatabase::families()) {
-        if (!QFontDatabase::isPrivateFamily(family))
-            fonts.append(family);
-    }
-    for (const QString &usual : {u"宋体"_s, u"黑体"_s}) {
-        if (!fonts.contains(usual))
-            fonts.prepend(usual);
-    }
-    return fonts;
-}
 
 QPushButton *pushButton(const QString &objectName, const QString &text, QSize size, QWidget *parent)
 {
@@ -110,7 +94,7 @@ LyricSettingsDialog::LyricSettingsDialog(const ui::SkinPictures &skin, QWidget *
     m_colour->setObjectName(u"ColorBox_yanse"_s);
     m_font = new ui::SkinnedComboBox(textGroup);
     m_font->setObjectName(u"ComboBox_ziti"_s);
-    m_font->addItems(offeredFonts());
+    m_font->addItems(ui::styleFontChoices());
     m_font->setMaxVisibleItems(16);
     m_font->view()->setMinimumWidth(220);
     m_size = new ui::SkinnedComboBox(textGroup);
