@@ -21,11 +21,17 @@ const QString kMarkerValue = u"l_x_z_f_c_s_y_w_j"_s;
 
 } // namespace
 
-TemplateHost::TemplateHost(TemplatePlayerFactory factory, QString rootFolder, FrmMainState &frmMain, HostLog &log,
+TemplateHostValues rendererHostValues(FrmMainState &frmMain)
+{
+    return {u"ShockwaveFlash1"_s, frmMain.Edit_wancheng, &frmMain.Edit_dongtaichuangjian_Flash_kaiguan,
+            &frmMain.Edit_leijiazhen_num};
+}
+
+TemplateHost::TemplateHost(TemplatePlayerFactory factory, QString rootFolder, TemplateHostValues values, HostLog &log,
                            std::chrono::milliseconds handshakeWait)
     : m_factory(std::move(factory))
     , m_rootFolder(std::move(rootFolder))
-    , m_frmMain(frmMain)
+    , m_values(std::move(values))
     , m_log(log)
     , m_handshakeWait(handshakeWait)
 {
@@ -40,7 +46,7 @@ void TemplateHost::recreatePlayer()
     };
     const auto create = [this] {
         m_player.reset();
-        m_player = m_factory({u"ShockwaveFlash1"_s, m_rootFolder});
+        m_player = m_factory({m_values.componentName, m_rootFolder});
     };
     m_loaded = false;
     try {
@@ -53,10 +59,11 @@ void TemplateHost::recreatePlayer()
         create(); // a second failure ends the render with the player's message
         logLine(u"发现错误执行 B-卸载创建的FLASH完成！"_s);
     }
-    m_frmMain.Edit_dongtaichuangjian_Flash_kaiguan.setText(u"yi_chuangjian_Falsh"_s);
+    if (m_values.playerSwitch != nullptr)
+        m_values.playerSwitch->setText(u"yi_chuangjian_Falsh"_s);
     m_player->setFsCommandHandler([this](const QString &command, const QString &) {
         if (command == kHandshakeCommand)
-            m_frmMain.Edit_wancheng.setText(kHandshakeDone);
+            m_values.handshake.setText(kHandshakeDone);
     });
 }
 
@@ -71,7 +78,7 @@ bool TemplateHost::load(const QString &moviePath)
     recreatePlayer();
     if (!m_scenePicturePath.isEmpty())
         m_player->providePicture(m_scenePicturePath, m_scenePicture);
-    m_frmMain.Edit_wancheng.setText(QString());
+    m_values.handshake.setText(QString());
     if (!QFileInfo(moviePath).isFile()) {
         m_log.failures << u"模板文件不存在：%1"_s.arg(QDir::toNativeSeparators(moviePath));
         return false;
@@ -97,29 +104,38 @@ bool TemplateHost::load(const QString &moviePath)
         m_log.failures << u"模板没有在%1秒内准备好图片，已跳过：%2"_s.arg(m_handshakeWait.count() / 1000.0).arg(QDir::toNativeSeparators(moviePath));
         return false;
     }
-    m_frmMain.Edit_leijiazhen_num.setText(u"-1"_s);
+    if (m_values.frameCounter != nullptr)
+        m_values.frameCounter->setText(u"-1"_s);
     m_loaded = true;
     return true;
 }
 
 bool TemplateHost::awaitHandshake()
 {
-    if (m_frmMain.Edit_wancheng.text() == kHandshakeDone)
+    if (m_values.handshake.text() == kHandshakeDone)
         return true;
     QEventLoop loop;
+    m_waiting = &loop;
     QTimer giveUp;
     giveUp.setSingleShot(true);
     QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
     QTimer poll;
     poll.setInterval(1);
     QObject::connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
-        if (m_frmMain.Edit_wancheng.text() == kHandshakeDone)
+        if (m_values.handshake.text() == kHandshakeDone)
             loop.quit();
     });
     giveUp.start(m_handshakeWait);
     poll.start();
     loop.exec();
-    return m_frmMain.Edit_wancheng.text() == kHandshakeDone;
+    m_waiting = nullptr;
+    return m_values.handshake.text() == kHandshakeDone;
+}
+
+void TemplateHost::abandonWait()
+{
+    if (m_waiting != nullptr)
+        m_waiting->quit();
 }
 
 int TemplateHost::totalFrames() const

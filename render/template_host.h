@@ -2,6 +2,7 @@
 
 #include "players/template_player.h"
 
+#include <QEventLoop>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -13,6 +14,20 @@
 namespace velumo {
 
 struct FrmMainState;
+class HiddenValue;
+
+// The values a host reports through: the text the movie's "picture_0" handshake sets, and for
+// the renderer the player switch and the frame counter it resets on every load.
+struct TemplateHostValues
+{
+    QString componentName; // "ShockwaveFlash1" for the renderer, "ShockwaveFlash_34" for the preview
+    HiddenValue &handshake;
+    HiddenValue *playerSwitch = nullptr;
+    HiddenValue *frameCounter = nullptr;
+};
+
+// The renderer's: the main form's Edit_wancheng, Edit_dongtaichuangjian_Flash_kaiguan and Edit_leijiazhen_num.
+TemplateHostValues rendererHostValues(FrmMainState &frmMain);
 
 // What the host writes down while it works: player creations, failed templates and what the
 // templates warned of (a photo that could not be loaded), the last bounded per render.
@@ -33,7 +48,7 @@ class TemplateHost
 public:
     static constexpr std::chrono::milliseconds kDefaultHandshakeWait{5000};
 
-    TemplateHost(TemplatePlayerFactory factory, QString rootFolder, FrmMainState &frmMain, HostLog &log,
+    TemplateHost(TemplatePlayerFactory factory, QString rootFolder, TemplateHostValues values, HostLog &log,
                  std::chrono::milliseconds handshakeWait = kDefaultHandshakeWait);
     ~TemplateHost();
 
@@ -41,6 +56,8 @@ public:
     // (no file, a damaged movie, no handshake in time); the reason is logged. Throws
     // TemplateMarkerMissing for a movie that plays but is not one of our templates.
     bool load(const QString &moviePath);
+    // Ends a handshake wait of load() at once, as if the time were up (a preview being stopped).
+    void abandonWait();
     // The picture the scene picture file at `path` holds, handed to every template loaded from
     // now on as it is, so none reads it back through the file's lossy JPEG.
     void setScenePicture(const QString &path, const QImage &picture);
@@ -61,7 +78,7 @@ private:
 
     TemplatePlayerFactory m_factory;
     QString m_rootFolder;
-    FrmMainState &m_frmMain;
+    TemplateHostValues m_values;
     HostLog &m_log;
     std::chrono::milliseconds m_handshakeWait;
     std::unique_ptr<TemplatePlayer> m_player;
@@ -69,6 +86,7 @@ private:
     QString m_scenePicturePath;
     QImage m_scenePicture;
     bool m_loaded = false;
+    QEventLoop *m_waiting = nullptr;
 };
 
 } // namespace velumo

@@ -12,6 +12,8 @@
 #include "app/windows/main_window.h"
 #include "app/windows/music_commands.h"
 #include "app/windows/photo_import_window.h"
+#include "app/windows/photo_preview_command.h"
+#include "app/windows/photo_preview_window.h"
 #include "app/windows/render_window.h"
 #include "app/windows/text_effect_window.h"
 #include "app/windows/plugin_dialog.h"
@@ -121,6 +123,10 @@ void Application::connectCommands()
         main->closeHints();
         m_lyrics->addLyrics();
     });
+    main->setItemCommand(MainCommand::PreviewPhoto, [this, main, selected](int row) {
+        main->closeHints();
+        previewPhoto(m_model.form1, *m_windows.Form34, *m_windows.Form8, selected(row));
+    });
     main->setItemCommand(MainCommand::DeleteMusic, [this, selected](int row) { m_music->deleteSong(selected(row)); });
     main->setCommand(MainCommand::DeleteAllMusic, [this] { m_music->deleteAllSongs(); });
     main->setItemCommand(MainCommand::DeleteLyric, [this, selected](int row) { m_lyrics->deleteLyric(selected(row)); });
@@ -165,6 +171,7 @@ void Application::connectCommands()
 
     // A template movie that is not ours ends the program, as a foreign library does at start-up.
     connect(m_windows.frmMain, &RenderWindow::foreignTemplate, main, &QWidget::close);
+    connect(m_windows.Form34, &PhotoPreviewWindow::foreignTemplate, main, &QWidget::close);
 
     main->setCommand(MainCommand::KaraokeSettings, [this, main] {
         main->closeHints();

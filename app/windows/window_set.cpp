@@ -16,6 +16,7 @@
 #include "app/windows/other_settings_dialog.h"
 #include "app/windows/output_size_dialog.h"
 #include "app/windows/photo_import_window.h"
+#include "app/windows/photo_preview_window.h"
 #include "app/windows/render_window.h"
 #include "app/windows/text_effect_window.h"
 #include "app/windows/plugin_dialog.h"
@@ -132,6 +133,8 @@ QWidget *createWindow(WindowSet &windows, const WindowTitle &title, const ui::Sk
         return windows.Form51 = new KaraokeMatchDialog(skin, parent);
     if (title.objectName == u"Form49"_s)
         return windows.Form49 = new LyricTypeDialog(services.model.form49, skin, parent);
+    if (title.objectName == u"Form34"_s)
+        return windows.Form34 = new PhotoPreviewWindow(services.program, services.playerFactory, windows.Form8, skin, parent);
     if (title.objectName == u"Form65"_s)
         return windows.Form65 = new PluginDialog(skin, help.download, help.guide, parent);
     if (HintWindow **slot = hintSlot(windows, title.objectName))

@@ -28,6 +28,7 @@ class MainWindow;
 class OtherSettingsDialog;
 class OutputSizeDialog;
 class PhotoImportWindow;
+class PhotoPreviewWindow;
 class RenderWindow;
 class TextEffectWindow;
 class PluginDialog;
@@ -61,6 +62,7 @@ struct WindowSet
     HintWindow *Form31 = nullptr; // photo items
     HintWindow *Form32 = nullptr; // music items
     HintWindow *Form33 = nullptr; // lyric items
+    PhotoPreviewWindow *Form34 = nullptr; // "相片使用效果预览"
     OutputSizeDialog *Form39 = nullptr; // "输出相册尺寸"
     KaraokeWindow *Form46 = nullptr;        // "卡拉OK设置"
     ImportProgressDialog *Form47 = nullptr; // its first-opening initialisation
