@@ -48,17 +48,19 @@ PhotoPreviewWindow::PhotoPreviewWindow(const ProgramFolder &program, TemplatePla
     auto *info = new QGridLayout;
     info->setHorizontalSpacing(8);
     info->setVerticalSpacing(6);
+    info->setColumnStretch(1, 1);
+    info->setColumnStretch(3, 1);
     const QString captions[] = {u"相片名称："_s, u"相片类型："_s, u"相片尺寸："_s, u"横照竖照："_s, u"相片序号："_s};
-    for (int i = 0; i < 5; ++i) {
+    // The name has a row of its own; the other four go two by two beneath it.
+    const QPoint places[] = {{0, 0}, {1, 0}, {1, 2}, {2, 0}, {2, 2}};
+    for (size_t i = 0; i < m_info.size(); ++i) {
         auto *field = new QLineEdit(body());
         field->setReadOnly(true);
         field->setFocusPolicy(Qt::NoFocus);
-        m_info[size_t(i)] = field;
-        // The name gets a whole row; the other four share the second.
-        const int row = i == 0 ? 0 : 1;
-        const int column = i == 0 ? 0 : (i - 1) * 2;
-        info->addWidget(new QLabel(captions[i], body()), row, column);
-        info->addWidget(field, row, column + 1, 1, i == 0 ? 7 : 1);
+        m_info[i] = field;
+        const QPoint place = places[i];
+        info->addWidget(new QLabel(captions[i], body()), place.x(), place.y());
+        info->addWidget(field, place.x(), place.y() + 1, 1, i == 0 ? 3 : 1);
     }
 
     auto *buttons = new QHBoxLayout;
@@ -82,13 +84,14 @@ PhotoPreviewWindow::PhotoPreviewWindow(const ProgramFolder &program, TemplatePla
     bottom->addLayout(info, 1);
     bottom->addSpacing(24);
     bottom->addLayout(buttons);
+    bottom->setAlignment(buttons, Qt::AlignBottom);
 
     auto *layout = new QVBoxLayout(body());
     layout->setContentsMargins(12, 10, 12, 10);
     layout->setSpacing(10);
     layout->addWidget(m_stage, 0, Qt::AlignHCenter);
     layout->addLayout(bottom);
-    setClientSize(kStageSize.width() + 24, 640);
+    setClientSize(kStageSize.width() + 24, 650);
 
     m_frameTimer.setObjectName(u"Timer_ShockwaveFlash_moban"_s);
     m_frameTimer.setTimerType(Qt::PreciseTimer);
