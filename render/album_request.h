@@ -11,6 +11,7 @@ enum class OutputKind {
     Dvd,
     Avi,
     PictureSequence, // numbered pictures in a folder
+    Mp4,             // H.264 and AAC, for phones and televisions
 };
 
 // What a make-album command hands to the render window once the user has chosen the size,

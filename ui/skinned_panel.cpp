@@ -125,6 +125,12 @@ void drawGlyph(QPainter &p, int index)
         p.drawPolyline(QPolygonF({QPointF(4, 5), QPointF(4, 14), QPointF(15, 14)}));
         p.drawPolyline(QPolygonF({QPointF(2, 8), QPointF(2, 17), QPointF(12, 17)}));
         break;
+    case 12: // a phone playing a film
+        p.drawRoundedRect(QRectF(5, 1.5, 10, 17), 2, 2);
+        p.drawLine(QPointF(8.5, 16), QPointF(11.5, 16));
+        p.setBrush(gold);
+        p.drawPolygon(QPolygonF({QPointF(8.5, 6), QPointF(8.5, 12), QPointF(13, 9)}));
+        break;
     case 9: // a film strip
         p.drawRect(QRectF(3, 3, 14, 14));
         p.drawLine(QPointF(6, 3), QPointF(6, 17));

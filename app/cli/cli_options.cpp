@@ -18,7 +18,7 @@ struct Options
 {
     QCommandLineOption output{u"output"_s, u"相册的名称（保存对话框中的文件名）。没有输出类型的扩展名时会加上；序列图片时为要新建的文件夹。"_s, u"NAME"_s};
     QCommandLineOption overwrite{u"overwrite"_s, u"相册文件已存在时替换它（相册制作完成后才替换）。序列图片的文件夹不能已存在。"_s};
-    QCommandLineOption kind{u"kind"_s, u"输出类型：VCD、SVCD、DVD、AVI，或序列图片 JPG、BMP、TGA、PCX。默认 DVD。"_s, u"KIND"_s};
+    QCommandLineOption kind{u"kind"_s, u"输出类型：VCD、SVCD、DVD、AVI、MP4，或序列图片 JPG、BMP、TGA、PCX。默认 DVD。"_s, u"KIND"_s};
     QCommandLineOption size{u"size"_s, u"画面尺寸，须是该输出类型可选的尺寸之一。默认 1280x720。"_s, u"WxH"_s};
     QCommandLineOption standard{u"standard"_s, u"电视制式：PAL 或 NTSC。默认 PAL。"_s, u"PAL|NTSC"_s};
     QCommandLineOption quality{u"quality"_s, u"画面质量：normal（一般画质）或 high（高清画质）。默认 high。"_s, u"normal|high"_s};
@@ -89,7 +89,7 @@ ParsedCommandLine albumOptions(const QCommandLineParser &parser, const Options &
     if (parser.isSet(options.kind)) {
         const std::optional<KindChoice> kind = kindFromName(parser.value(options.kind));
         if (!kind)
-            return badValue(options.kind, parser.value(options.kind), u"VCD、SVCD、DVD、AVI、JPG、BMP、TGA、PCX"_s);
+            return badValue(options.kind, parser.value(options.kind), u"VCD、SVCD、DVD、AVI、MP4、JPG、BMP、TGA、PCX"_s);
         album.kind = *kind;
     }
     const std::vector<QSize> &offered = sizesOffered(album.kind.kind);

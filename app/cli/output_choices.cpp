@@ -25,6 +25,8 @@ std::optional<KindChoice> kindFromName(const QString &name)
         return KindChoice{OutputKind::Dvd, {}};
     if (upper == u"AVI"_s)
         return KindChoice{OutputKind::Avi, {}};
+    if (upper == u"MP4"_s)
+        return KindChoice{OutputKind::Mp4, {}};
     if (upper == u"JPG"_s || upper == u"BMP"_s || upper == u"TGA"_s || upper == u"PCX"_s)
         return KindChoice{OutputKind::PictureSequence, upper};
     return std::nullopt;

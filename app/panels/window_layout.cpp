@@ -30,7 +30,8 @@ QRect centred(QSize size, const QRect &screen)
 
 constexpr int kCommandLeft = 3;
 constexpr int kCommandTop = 60;
-constexpr QSize kCommandSize(170, 25);
+// Thirteen commands in the height twelve once took, so the preview box keeps its room.
+constexpr QSize kCommandSize(170, 23);
 constexpr int kPreviewPanelHeight = 186;
 constexpr int kPanelGap = 2;
 constexpr int kPhotoCountsHeight = 103;

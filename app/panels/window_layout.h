@@ -24,7 +24,7 @@ QRect windowGeometry(WindowLayout layout, const QRect &screen);
 // start layout from the others.
 WindowLayout layoutAfterTitleDoubleClick(WindowLayout current);
 
-inline constexpr int kCommandCount = 12;
+inline constexpr int kCommandCount = 13;
 inline constexpr int kRightColumnWidth = 185;
 
 // Where everything inside the main window goes for a window of a given size.

@@ -193,7 +193,8 @@ void Application::connectCommands()
         {MainCommand::MakeSvcd, OutputKind::Svcd},
         {MainCommand::MakeDvd, OutputKind::Dvd},
         {MainCommand::MakeAvi, OutputKind::Avi},
-        {MainCommand::MakePictureSequence, OutputKind::PictureSequence}};
+        {MainCommand::MakePictureSequence, OutputKind::PictureSequence},
+        {MainCommand::MakeMp4, OutputKind::Mp4}};
     for (const auto &[command, kind] : makeCommands)
         main->setCommand(command, [this, kind = kind] { m_album->makeAlbum(kind); });
 }

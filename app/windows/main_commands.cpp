@@ -31,6 +31,8 @@ QString commandCaption(MainCommand command)
         return u"AVI"_s;
     case MainCommand::MakePictureSequence:
         return u"序列图"_s;
+    case MainCommand::MakeMp4:
+        return u"MP4"_s;
     case MainCommand::DeletePhoto:
         return u"删除相片"_s;
     case MainCommand::DeleteAllPhotos:

@@ -22,6 +22,7 @@ enum class MainCommand {
     MakeDvd,       // DVD
     MakeAvi,       // AVI
     MakePictureSequence, // 序列图
+    MakeMp4,       // MP4
 
     // Photos: count panel buttons and context menu.
     DeletePhoto,     // item: 删除

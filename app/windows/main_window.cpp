@@ -61,6 +61,8 @@ const ColumnCommand kColumnCommands[kCommandCount] = {
     {MainCommand::MakeAvi, u"suiButton10"_s, 9, true, u"画面效果最高达到1920*1080"_s},
     {MainCommand::MakePictureSequence, u"suiButton11"_s, 10, true,
      u"生成 JPG、BMP、TGA 或 PCX 序列图片,画面效果最高达到1920*1080"_s},
+    {MainCommand::MakeMp4, u"suiButton_mp4"_s, 12, true,
+     u"生成手机、电视、电脑都能播放的 MP4 相册,画面效果最高达到1920*1080"_s},
 };
 
 const QString kAreaHints[3] = {u"显示相片文件的缩略图区域"_s, u"显示音乐文件的缩略图区域"_s,

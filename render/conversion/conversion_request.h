@@ -9,7 +9,7 @@ namespace velumo {
 // chosen size, the duration mode, the output names and the two source lists.
 struct ConversionRequest
 {
-    QString outputKind = QStringLiteral("DVD");          // "VCD", "SVCD", "DVD", "AVI", "XLTP"
+    QString outputKind = QStringLiteral("DVD");          // "VCD", "SVCD", "DVD", "AVI", "XLTP", "MP4"
     QString tvStandard = QStringLiteral("PAL");          // "PAL" or "NTSC"
     QString quality = QStringLiteral("gaoqing_huazhi");  // or "yiban_huazhi"
     bool photoLengthMode = true;                         // Form2's RadioButton1

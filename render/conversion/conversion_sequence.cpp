@@ -13,7 +13,7 @@ namespace velumo {
 
 namespace {
 
-// (format, standard) of the disc kinds; AVI and picture sequences have no preset.
+// (format, standard) of the disc kinds and MP4; AVI and picture sequences have no preset.
 std::optional<std::pair<int, int>> presetOf(const ConversionRequest &request)
 {
     const int standard = request.tvStandard == u"NTSC"_s ? MclStandardNtsc : MclStandardPal;
@@ -25,6 +25,8 @@ std::optional<std::pair<int, int>> presetOf(const ConversionRequest &request)
         return std::pair(MclPresetSvcd, standard);
     if (request.outputKind == u"DVD"_s)
         return std::pair(MclPresetDvd, standard);
+    if (request.outputKind == u"MP4"_s)
+        return std::pair(MclPresetMp4, standard);
     return std::nullopt;
 }
 

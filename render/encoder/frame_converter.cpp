@@ -34,9 +34,10 @@ bool isFullRangeYuv(AVPixelFormat format)
 
 } // namespace
 
-FrameConverter::FrameConverter(QSize size, AVPixelFormat format)
+FrameConverter::FrameConverter(QSize size, AVPixelFormat format, bool bt709)
     : m_size(size)
     , m_format(format)
+    , m_bt709(bt709)
 {
     for (FramePtr &frame : m_ring) {
         frame.reset(av_frame_alloc());
@@ -76,7 +77,7 @@ AVFrame *FrameConverter::convert(const QImage &picture)
         convertBgrxToYuv420(source.constBits(), int(source.bytesPerLine()), source.width(), source.height(),
                             isFullRangeYuv(m_format) ? YuvRange::Full : YuvRange::Limited, frame->data[0],
                             frame->linesize[0], frame->data[1], frame->linesize[1], frame->data[2],
-                            frame->linesize[2]);
+                            frame->linesize[2], m_bt709 ? YuvMatrix::Bt709 : YuvMatrix::Bt601);
         return frame;
     }
     if (sourceFormat == AV_PIX_FMT_NONE) {
@@ -98,6 +99,8 @@ AVFrame *FrameConverter::convert(const QImage &picture)
         int saturation = 0;
         sws_getColorspaceDetails(m_scaler.get(), &inv, &srcRange, &table, &dstRange, &brightness, &contrast,
                                  &saturation);
+        if (m_bt709)
+            table = const_cast<int *>(sws_getCoefficients(SWS_CS_ITU709));
         sws_setColorspaceDetails(m_scaler.get(), inv, 1, table, isFullRangeYuv(m_format) ? 1 : dstRange,
                                  brightness, contrast, saturation);
         m_sourceSize = source.size();

@@ -15,7 +15,7 @@ namespace velumo {
 class FrameConverter
 {
 public:
-    FrameConverter(QSize size, AVPixelFormat format);
+    FrameConverter(QSize size, AVPixelFormat format, bool bt709 = false);
 
     // The picture brought to the frame size (stretched when its shape differs).
     AVFrame *convert(const QImage &picture);
@@ -25,6 +25,7 @@ private:
 
     QSize m_size;
     AVPixelFormat m_format;
+    bool m_bt709 = false;
     std::array<FramePtr, 3> m_ring;
     SwsPtr m_scaler;
     QSize m_sourceSize;

@@ -19,6 +19,8 @@ inline constexpr int MclKindAudio = 16;
 inline constexpr int MclPresetVcd = 0;
 inline constexpr int MclPresetSvcd = 1;
 inline constexpr int MclPresetDvd = 2;
+// Not a disc: H.264 and AAC in an MP4 file, at the standard's frame rate.
+inline constexpr int MclPresetMp4 = 3;
 inline constexpr int MclStandardPal = 0;
 inline constexpr int MclStandardNtsc = 1;
 

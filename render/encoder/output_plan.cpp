@@ -36,6 +36,7 @@ RateTable ratesOf(OutputKind kind)
         return {{6000, 9000, 0, kDiscBuffer}, {8000, 9800, 0, kDiscBuffer}};
     case OutputKind::Avi:
         return {{4000, 0, 0, 0}, {8000, 0, 0, 0}};
+    case OutputKind::Mp4:
     case OutputKind::Pictures:
         break;
     }
@@ -125,6 +126,27 @@ void planDisc(OutputPlan &plan, int preset, int standard)
                                                  : QSize(720, ntsc ? 480 : 576);
 }
 
+// H.264 High and AAC-LC for phones and televisions. Quality is constant rather than a bit rate:
+// CRF 18 is visually lossless on the templates, 23 (libx264's default) a smaller file.
+void planMp4(OutputPlan &plan, int standard)
+{
+    const bool ntsc = standard == MclStandardNtsc;
+    plan.kind = OutputKind::Mp4;
+    plan.muxer = u"mp4"_s;
+    plan.videoCodec = u"libx264"_s;
+    plan.fpsNum = ntsc ? 30000 : 25;
+    plan.fpsDen = ntsc ? 1001 : 1;
+    plan.gop = ntsc ? 150 : 125; // a key frame every five seconds keeps seeking quick
+    plan.maxBFrames = 3;
+    plan.constantQuality = plan.highQuality ? 18 : 23;
+    plan.encoderPreset = u"faster"_s;
+    plan.fastStart = true;
+    if (plan.frameSize.isEmpty())
+        plan.frameSize = QSize(1280, 720);
+    // HD pictures are BT.709 by convention, smaller ones BT.601; players go by the flags.
+    plan.colours = plan.frameSize.height() >= 720 && plan.frameSize.width() >= 1280 ? YuvColours::Bt709 : YuvColours::Bt601;
+}
+
 void planAudio(OutputPlan &plan, int codec)
 {
     const bool mp2 = codec == MclAudioMp2;
@@ -149,6 +171,11 @@ void planAudio(OutputPlan &plan, int codec)
         plan.sampleRate = 44100;
         plan.audioKbps = mp2 ? 224 : 192;
         break;
+    case OutputKind::Mp4:
+        plan.audioCodec = u"aac"_s;
+        plan.sampleRate = 48000;
+        plan.audioKbps = 192;
+        break;
     case OutputKind::Pictures:
         break;
     }
@@ -170,7 +197,10 @@ OutputPlan makeOutputPlan(const JobSettings &settings)
         plan.frameSize = *settings.frameSize;
 
     const QString ext = QFileInfo(plan.path).suffix().toLower();
-    if (settings.preset) {
+    if (settings.preset == MclPresetMp4 || (!settings.preset && ext == u"mp4"_s)) {
+        planMp4(plan, settings.preset ? settings.standard : MclStandardPal);
+        plan.repeatForNtsc = settings.standard == MclStandardNtsc && settings.keepDuration;
+    } else if (settings.preset) {
         planDisc(plan, *settings.preset, settings.standard);
         plan.repeatForNtsc = settings.standard == MclStandardNtsc && settings.keepDuration;
     } else if (ext == u"avi"_s) {

@@ -7,7 +7,8 @@
 
 namespace velumo {
 
-enum class OutputKind { Vcd, Svcd, Dvd, Avi, Pictures };
+enum class OutputKind { Vcd, Svcd, Dvd, Avi, Mp4, Pictures };
+enum class YuvColours { Bt601, Bt709 };
 enum class PictureFormat { Jpg, Bmp, Tga, Pcx };
 
 struct VideoRates
@@ -37,6 +38,11 @@ struct OutputPlan
     bool repeatForNtsc = false;   // show the 25 fps album at 30000/1001 by repeating frames
     int gop = 15;
     VideoRates rates;
+    int constantQuality = 0;      // libx264's CRF; 0: the rates above decide
+    QString encoderPreset;        // libx264's speed preset
+    YuvColours colours = YuvColours::Bt601;
+    int maxBFrames = 0;
+    bool fastStart = false;       // the MP4 index before the media, so playing starts at once
     int jpegQuality = 0;          // qscale of JPEG pictures (2 best … 31)
 
     PictureFormat pictureFormat = PictureFormat::Jpg;

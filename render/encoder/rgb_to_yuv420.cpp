@@ -17,7 +17,7 @@ namespace velumo {
 
 namespace {
 
-// BT.601 in 8-bit fixed point (the usual integer form): luma fits 16-bit lanes.
+// The matrices in 8-bit fixed point (the usual integer form): luma fits 16-bit lanes.
 struct Matrix
 {
     std::uint16_t yR, yG, yB, yOffset;
@@ -27,6 +27,7 @@ struct Matrix
 
 constexpr Matrix kLimited{66, 129, 25, 16, -38, -74, 112, 112, -94, -18};
 constexpr Matrix kFull{77, 150, 29, 0, -43, -85, 128, 128, -107, -21};
+constexpr Matrix kLimited709{47, 157, 16, 16, -26, -86, 112, 112, -102, -10};
 
 std::uint32_t pixelAt(const std::uint8_t *row, int x)
 {
@@ -76,9 +77,11 @@ void chromaRow(const std::uint8_t *__restrict a, const std::uint8_t *__restrict 
 } // namespace
 
 void convertBgrxToYuv420(const std::uint8_t *source, int sourceStride, int width, int height, YuvRange range,
-                         std::uint8_t *y, int yStride, std::uint8_t *u, int uStride, std::uint8_t *v, int vStride)
+                         std::uint8_t *y, int yStride, std::uint8_t *u, int uStride, std::uint8_t *v, int vStride,
+                         YuvMatrix matrix)
 {
-    const Matrix &m = range == YuvRange::Limited ? kLimited : kFull;
+    // Only studio-range video is ever BT.709 here.
+    const Matrix &m = range == YuvRange::Full ? kFull : matrix == YuvMatrix::Bt709 ? kLimited709 : kLimited;
     const int evenBlocks = width / 2;
     for (int row = 0; row < height; row += 2) {
         const std::uint8_t *a = source + std::ptrdiff_t(row) * sourceStride;

@@ -26,6 +26,7 @@ struct Dictionary
     AVDictionary *entries = nullptr;
     ~Dictionary() { av_dict_free(&entries); }
     void set(const char *key, qint64 value) { av_dict_set_int(&entries, key, value, 0); }
+    void set(const char *key, const QString &value) { av_dict_set(&entries, key, value.toLatin1().constData(), 0); }
 };
 
 // The muxer sizes a disc stream's buffers from the encoder's CPB properties.
@@ -96,10 +97,18 @@ void StreamWriter::openVideo(QSize frameSize)
     c->framerate = AVRational{m_plan.fpsNum, m_plan.fpsDen};
     c->pix_fmt = AV_PIX_FMT_YUV420P;
     c->gop_size = m_plan.gop;
-    c->max_b_frames = 0;
+    c->max_b_frames = m_plan.maxBFrames;
     c->sample_aspect_ratio = AVRational{1, 1};
     // Encoding overlaps with rendering on the other core; codec threads gain nothing here.
     c->thread_count = 1;
+    const bool bt709 = m_plan.colours == YuvColours::Bt709;
+    if (m_plan.kind == OutputKind::Mp4) {
+        c->profile = FF_PROFILE_H264_HIGH;
+        c->color_range = AVCOL_RANGE_MPEG;
+        c->color_primaries = bt709 ? AVCOL_PRI_BT709 : AVCOL_PRI_BT470BG;
+        c->color_trc = bt709 ? AVCOL_TRC_BT709 : AVCOL_TRC_SMPTE170M;
+        c->colorspace = bt709 ? AVCOL_SPC_BT709 : AVCOL_SPC_BT470BG;
+    }
     c->bit_rate = qint64(m_plan.rates.averageKbps) * 1000;
     c->rc_max_rate = qint64(m_plan.rates.peakKbps) * 1000;
     c->rc_min_rate = qint64(m_plan.rates.floorKbps) * 1000;
@@ -111,6 +120,10 @@ void StreamWriter::openVideo(QSize frameSize)
     Dictionary options;
     if (m_plan.kind == OutputKind::Svcd)
         options.set("scan_offset", 1);
+    if (m_plan.constantQuality > 0) {
+        options.set("crf", m_plan.constantQuality);
+        options.set("preset", m_plan.encoderPreset);
+    }
     if (const int opened = avcodec_open2(c, codec, &options.entries); opened < 0)
         throwEncoderFailure(m_plan.videoCodec, opened);
 
@@ -120,7 +133,7 @@ void StreamWriter::openVideo(QSize frameSize)
     m_videoStream->avg_frame_rate = c->framerate;
     m_videoStream->sample_aspect_ratio = c->sample_aspect_ratio;
     copyCodedSideData(c, m_videoStream);
-    m_converter.emplace(frameSize, c->pix_fmt);
+    m_converter.emplace(frameSize, c->pix_fmt, bt709);
 }
 
 void StreamWriter::openAudio()
@@ -167,6 +180,8 @@ void StreamWriter::openFile()
         options.set("muxrate", m_plan.muxRate);
     if (m_plan.preloadMicroseconds >= 0)
         options.set("preload", m_plan.preloadMicroseconds);
+    if (m_plan.fastStart)
+        options.set("movflags", u"+faststart"_s);
     if (const int written = avformat_write_header(m_output, &options.entries); written < 0)
         throwCannotWrite(m_plan.path, written);
 }

@@ -17,6 +17,8 @@ QString outputKindToken(OutputKind kind)
         return u"AVI"_s;
     case OutputKind::PictureSequence:
         return u"XLTP"_s;
+    case OutputKind::Mp4:
+        return u"MP4"_s;
     }
     return {};
 }

@@ -26,6 +26,8 @@ SaveFilter saveFilter(OutputKind kind, const QString &pictureFormat)
         return {u"AVI 格式相册"_s, u"*.avi"_s};
     case OutputKind::PictureSequence:
         return {u"生成 "_s + pictureFormat + u" 序列图片"_s, u"*."_s + pictureFormat};
+    case OutputKind::Mp4:
+        return {u"MP4 格式相册"_s, u"*.mp4"_s};
     }
     return {};
 }
@@ -54,7 +56,9 @@ AlbumRequest albumRequest(const OutputSizeSelection &selection, const QString &c
         request.videoOut = name + u"/01."_s + selection.pictureFormat();
         request.shownName = QFileInfo(name).fileName();
     } else {
-        const QString extension = selection.kind() == OutputKind::Avi ? u".avi"_s : u".mpg"_s;
+        const QString extension = selection.kind() == OutputKind::Avi   ? u".avi"_s
+                                : selection.kind() == OutputKind::Mp4 ? u".mp4"_s
+                                                                      : u".mpg"_s;
         // A name typed with the kind's extension (in any case) already names the file.
         request.videoOut = name.endsWith(extension, Qt::CaseInsensitive) ? name : name + extension;
         request.shownName = QFileInfo(request.videoOut).fileName().chopped(extension.size());

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCommandLine{"unknown option", {u"--colour"_s, u"@in/a.jpg"_s}, u"未知的选项"_s},
         BadCommandLine{"option without its value", {u"@in/a.jpg"_s, u"--kind"_s}, u"kind"_s},
-        BadCommandLine{"unknown kind", {u"--kind"_s, u"MP4"_s, u"@in/a.jpg"_s}, u"MP4"_s},
+        BadCommandLine{"unknown kind", {u"--kind"_s, u"MKV"_s, u"@in/a.jpg"_s}, u"MKV"_s},
         BadCommandLine{"size no kind offers", {u"--size"_s, u"333x333"_s, u"@in/a.jpg"_s}, u"333x333"_s},
         BadCommandLine{"size beyond VCD", {u"--kind"_s, u"VCD"_s, u"--size"_s, u"1920x1080"_s, u"@in/a.jpg"_s},
                        u"1920x1080"_s},

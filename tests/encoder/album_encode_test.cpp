@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace velumo::test {
@@ -110,8 +113,64 @@ INSTANTIATE_TEST_SUITE_P(
         VideoCase{"DvdPalHigh", "DVD", "PAL", "gaoqing_huazhi", "mpg", "mpeg2video", "mp2", 48000, "25/1", 50},
         VideoCase{"DvdNtscHigh", "DVD", "NTSC", "gaoqing_huazhi", "mpg", "mpeg2video", "ac3", 48000, "30000/1001", 60},
         VideoCase{"SvcdNtscNormal", "SVCD", "NTSC", "yiban_huazhi", "mpg", "mpeg2video", "mp2", 44100, "30000/1001", 60},
-        VideoCase{"AviNormal", "AVI", "PAL", "yiban_huazhi", "avi", "mpeg4", "mp3", 44100, "25/1", 50}),
+        VideoCase{"AviNormal", "AVI", "PAL", "yiban_huazhi", "avi", "mpeg4", "mp3", 44100, "25/1", 50},
+        VideoCase{"Mp4PalHigh", "MP4", "PAL", "gaoqing_huazhi", "mp4", "h264", "aac", 48000, "25/1", 50},
+        VideoCase{"Mp4NtscNormal", "MP4", "NTSC", "yiban_huazhi", "mp4", "h264", "aac", 48000, "30000/1001", 60}),
     [](const ::testing::TestParamInfo<VideoCase> &param) { return std::string(param.param.name); });
+
+// What phones and televisions go by: H.264 High, colour flags that match the pixels (BT.709 for
+// HD, BT.601 below), the index ahead of the media so playing starts before the whole file has
+// arrived, and a quality per token measured on the decoded pictures.
+TEST(Mp4Album, IsHighProfileWithTrueColourFlagsTheIndexFirstAndTheTokensQuality)
+{
+    const struct
+    {
+        QSize size;
+        const char *quality;
+        const char *matrix;
+        const char *transfer;
+        double leastPsnr;
+    } cases[] = {
+        {QSize(1280, 720), "gaoqing_huazhi", "bt709", "bt709", 40.0},
+        {QSize(1280, 720), "yiban_huazhi", "bt709", "bt709", 36.0},
+        {QSize(640, 368), "gaoqing_huazhi", "bt470bg", "smpte170m", 40.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.size.width());
+        SCOPED_TRACE(c.quality);
+        TempTree tree;
+        FfmpegMcl library;
+        tree.makeFolder(u"tp_load"_s);
+        const QString frameFile = tree.abs(u"tp_load/tp_load_1.bmp"_s);
+        const QString output = tree.abs(u"相册.mp4"_s);
+        ConversionRequest request = albumRequest(u"MP4"_s, output, 25, frameFile, c.size);
+        request.quality = QString::fromLatin1(c.quality);
+        renderAlbum(library, request, frameFile, c.size, HandOver::InMemory);
+
+        const QString fields = QString::fromUtf8(runTool(
+            u"ffprobe"_s, {u"-v"_s, u"error"_s, u"-select_streams"_s, u"v:0"_s, u"-show_entries"_s,
+                           u"stream=profile,pix_fmt,color_range,color_space,color_transfer,color_primaries"_s, u"-of"_s,
+                           u"default=noprint_wrappers=1"_s, output}));
+        for (const QString &expected :
+             QStringList{u"profile=High"_s, u"pix_fmt=yuv420p"_s, u"color_range=tv"_s,
+              u"color_space="_s + QString::fromLatin1(c.matrix), u"color_transfer="_s + QString::fromLatin1(c.transfer)}) {
+            EXPECT_TRUE(fields.contains(expected)) << expected.toStdString() << " in " << fields.toStdString();
+        }
+        QFile file(output);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const qsizetype moov = bytes.indexOf("moov");
+        const qsizetype mdat = bytes.indexOf("mdat");
+        EXPECT_TRUE(moov > 0 && mdat > moov) << "moov at " << moov << ", mdat at " << mdat;
+
+        double worst = 99;
+        for (const int n : {0, 6, 13, 24})
+            worst = std::min(worst, psnr(decodeFrame(output, n), albumFrame(n, c.size)));
+        EXPECT_GE(worst, c.leastPsnr);
+        std::cout << c.size.width() << "x" << c.size.height() << " " << c.quality << ": " << worst << " dB, "
+                  << bytes.size() << " bytes\n";
+    }
+}
 
 class PictureAlbum : public ::testing::TestWithParam<const char *>
 {

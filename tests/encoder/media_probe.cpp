@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+
+#include <cmath>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,8 +16,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace velumo::test {
-
-namespace {
 
 QByteArray runTool(const QString &program, const QStringList &arguments)
 {
@@ -28,7 +28,26 @@ QByteArray runTool(const QString &program, const QStringList &arguments)
     return process.readAllStandardOutput();
 }
 
-} // namespace
+double psnr(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size() || x.isNull()) {
+        ADD_FAILURE() << "pictures of different sizes";
+        return 0;
+    }
+    double squares = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            for (const int d : {qRed(p[col]) - qRed(q[col]), qGreen(p[col]) - qGreen(q[col]), qBlue(p[col]) - qBlue(q[col])})
+                squares += double(d) * d;
+        }
+    }
+    const double mse = squares / (3.0 * x.width() * x.height());
+    return mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
 
 const ProbedStream *ProbedFile::first(const QString &type) const
 {

@@ -53,4 +53,10 @@ void makeTone(const QString &path, double seconds, int sampleRate, int channels,
 // Mean absolute difference of the RGB channels of two pictures of one size (0 … 255).
 double meanDifference(const QImage &a, const QImage &b);
 
+// Peak signal-to-noise ratio of two pictures of one size over their RGB channels, in dB.
+double psnr(const QImage &a, const QImage &b);
+
+// Runs a tool and returns what it printed; fails the test when the tool fails.
+QByteArray runTool(const QString &program, const QStringList &arguments);
+
 } // namespace velumo::test

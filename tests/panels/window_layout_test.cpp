@@ -50,9 +50,9 @@ TEST(WindowLayout, TitleDoubleClickTogglesBetweenStartAndFullScreen)
 TEST(FrameGeometry, ColumnsAndMediaFrameFollowTheWindowSize)
 {
     const FrameGeometry g = frameGeometry(QSize(1194, 678), 36, 6);
-    EXPECT_EQ(g.commands.front(), QRect(3, 60, 170, 25));
-    EXPECT_EQ(g.commands.back(), QRect(3, 60 + 11 * 26, 170, 25)) << "twelve commands, 序列图 last";
-    EXPECT_EQ(g.previewPanel.top(), 60 + 11 * 26 + 25 + 9);
+    EXPECT_EQ(g.commands.front(), QRect(3, 60, 170, 23));
+    EXPECT_EQ(g.commands.back(), QRect(3, 60 + 12 * 24, 170, 23)) << "thirteen commands, MP4 last";
+    EXPECT_EQ(g.previewPanel.top(), 60 + 12 * 24 + 23 + 9);
     EXPECT_EQ(g.previewPanel.height(), 186);
     EXPECT_EQ(g.mediaFrame, QRect(175, 60, 1194 - 175 - 185 - 4, 578));
     EXPECT_EQ(g.photoCounts.left(), g.mediaFrame.right() + 1 + 2);
