@@ -110,6 +110,17 @@ QStringList dvdCodecs()
             u"-ac"_s, u"2"_s, u"-f"_s, u"dvd"_s, u"-muxrate"_s, u"10080000"_s, u"-packetsize"_s, u"2048"_s};
 }
 
+// libx264 as the album writes it. The tool encodes the album's own frames (decoded from the
+// album just made) because x264's speed depends on the pictures; the decoding is timed on its own
+// and taken off.
+QStringList mp4Codecs(int crf)
+{
+    return {u"-c:v"_s, u"libx264"_s, u"-preset"_s, u"faster"_s, u"-crf"_s, QString::number(crf), u"-profile:v"_s,
+            u"high"_s, u"-pix_fmt"_s, u"yuv420p"_s, u"-g"_s, u"125"_s, u"-bf"_s, u"3"_s, u"-colorspace"_s, u"bt709"_s,
+            u"-color_primaries"_s, u"bt709"_s, u"-color_trc"_s, u"bt709"_s, u"-c:a"_s, u"aac"_s, u"-b:a"_s, u"192k"_s,
+            u"-ar"_s, u"48000"_s, u"-ac"_s, u"2"_s, u"-movflags"_s, u"+faststart"_s, u"-f"_s, u"mp4"_s};
+}
+
 const std::map<int, Target> &targets()
 {
     static const std::map<int, Target> all = {
@@ -121,6 +132,8 @@ const std::map<int, Target> &targets()
               u"avi"_s}}},
         {3, {velumo::OutputKind::PictureSequence, {1280, 720}, u"XLTP"_s, u"jpg"_s,
              {u"-c:v"_s, u"mjpeg"_s, u"-q:v"_s, u"2"_s, u"-an"_s}}},
+        {4, {velumo::OutputKind::Mp4, {1280, 720}, u"MP4"_s, u"mp4"_s, mp4Codecs(18)}},
+        {5, {velumo::OutputKind::Mp4, {1280, 720}, u"MP4"_s, u"mp4"_s, mp4Codecs(23)}},
     };
     return all;
 }
@@ -248,10 +261,20 @@ void makeAlbum(benchmark::State &state, int which, const QString &quality, bool 
             cpuMsPerFrame.push_back(frames > 0 ? (processCpuSeconds() - cpuBefore) * 1000.0 / double(frames) : 0);
             albumFrames = double(frames);
 
-            QStringList arguments{u"-v"_s, u"error"_s, u"-y"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
-                                  u"testsrc2=size=%1x%2:rate=25"_s.arg(target.size.width()).arg(target.size.height())};
-            if (target.kind != velumo::OutputKind::PictureSequence)
-                arguments << u"-f"_s << u"lavfi"_s << u"-i"_s << u"sine=frequency=440:sample_rate=44100"_s;
+            const bool ownFrames = target.kind == velumo::OutputKind::Mp4;
+            double decodingSeconds = 0;
+            QStringList arguments{u"-v"_s, u"error"_s, u"-y"_s};
+            if (ownFrames) {
+                clock.restart();
+                QProcess::execute(u"ffmpeg"_s, {u"-v"_s, u"error"_s, u"-i"_s, request.videoOut, u"-f"_s, u"null"_s, u"-"_s});
+                decodingSeconds = double(clock.nsecsElapsed()) / 1e9;
+                arguments << u"-i"_s << request.videoOut;
+            } else {
+                arguments << u"-f"_s << u"lavfi"_s << u"-i"_s
+                          << u"testsrc2=size=%1x%2:rate=25"_s.arg(target.size.width()).arg(target.size.height());
+                if (target.kind != velumo::OutputKind::PictureSequence)
+                    arguments << u"-f"_s << u"lavfi"_s << u"-i"_s << u"sine=frequency=440:sample_rate=44100"_s;
+            }
             arguments << u"-frames:v"_s << QString::number(frames) << u"-s"_s
                       << u"%1x%2"_s.arg(target.size.width()).arg(target.size.height()) << target.cliCodecs;
             if (target.kind != velumo::OutputKind::PictureSequence)
@@ -261,7 +284,7 @@ void makeAlbum(benchmark::State &state, int which, const QString &quality, bool 
             clock.restart();
             if (QProcess::execute(u"ffmpeg"_s, arguments) != 0)
                 state.SkipWithError("the ffmpeg tool failed");
-            cliFps.push_back(double(frames) / (double(clock.nsecsElapsed()) / 1e9));
+            cliFps.push_back(double(frames) / std::max(0.001, double(clock.nsecsElapsed()) / 1e9 - decodingSeconds));
             ratios.push_back(albumFps.back() / cliFps.back());
 
             if (turn == 0 && target.kind != velumo::OutputKind::PictureSequence) {
@@ -289,6 +312,8 @@ BENCHMARK_CAPTURE(makeAlbum, DVD_1280_normal, 0, u"yiban_huazhi"_s, false)->Iter
 BENCHMARK_CAPTURE(makeAlbum, DVD_1920_high, 1, u"gaoqing_huazhi"_s, false)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK_CAPTURE(makeAlbum, AVI_1280_high, 2, u"gaoqing_huazhi"_s, false)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK_CAPTURE(makeAlbum, JPG_1280_high, 3, u"gaoqing_huazhi"_s, false)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(makeAlbum, MP4_1280_high, 4, u"gaoqing_huazhi"_s, false)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(makeAlbum, MP4_1280_normal, 5, u"yiban_huazhi"_s, false)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 // The DVD album with karaoke lines and moving captions over every frame.
 BENCHMARK_CAPTURE(makeAlbum, DVD_1280_overlays, 0, u"gaoqing_huazhi"_s, true)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

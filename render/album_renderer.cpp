@@ -53,6 +53,7 @@ const RenderPlan &AlbumRenderer::start()
     m_loggedWarnings = 0;
     m_closingDue = false;
     m_logLines.clear();
+    m_templateStarts.clear();
 
     m_plan = buildRenderPlan(m_setup.program, m_model.form1, frmMain, m_setup.duration);
     writeScenePicture(openingPicture());
@@ -161,8 +162,12 @@ void AlbumRenderer::loadNextTemplate()
             return;
         if (attempt == 0)
             keepLastPicture();
-        if (m_host.load(*movie))
+        if (m_host.load(*movie)) {
+            // Loaded after the frame before was composed: its first frame is the next one.
+            if (m_model.frmMain.Edit_zuihoumoban_kaiguan.text() != u"tongguo"_s)
+                m_templateStarts << m_model.frmMain.Edit_Num.number() + 1;
             return;
+        }
     }
 }
 

@@ -56,6 +56,9 @@ public:
     QImage step();
 
     const HostLog &hostLog() const { return m_hostLog; }
+    // The album frames at which the photo templates began, in the order they played (a
+    // music-length album that plays its templates again lists them again); not the closing template.
+    const QList<qint64> &templateStarts() const { return m_templateStarts; }
     // Lines for the conversion log since the last call (failed templates, what templates warned
     // of, damaged songs, unreadable lyrics, karaoke scripts and captions).
     QStringList takeLogLines();
@@ -85,6 +88,7 @@ private:
     QImage m_lastMovie; // the last good picture of a template at the output size, clean of overlays
     bool m_closingDue = false;
     QStringList m_logLines;
+    QList<qint64> m_templateStarts;
 };
 
 } // namespace velumo

@@ -34,6 +34,9 @@ struct AlbumRequest
     int height = 720;
     // "JPG", "BMP", "TGA" or "PCX" for a picture sequence; empty for the other kinds.
     QString pictureFormat;
+    // For a DVD album: a DVD-Video disc image "<name>.iso" beside the album as well, made
+    // from the same frames once the album is complete.
+    bool dvdImage = false;
 };
 
 } // namespace velumo

@@ -3,6 +3,8 @@
 #include "app/base/failure.h"
 #include "app/project/project_model.h"
 #include "render/album_renderer.h"
+#include "render/disc/disc_image_files.h"
+#include "render/disc/disc_image_maker.h"
 #include "render/opening_picture.h"
 #include "render/output/output_kind.h"
 #include "render/staged_output.h"
@@ -11,6 +13,7 @@
 #include <QImageWriter>
 
 #include <exception>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -34,6 +37,10 @@ void AlbumSession::run(const AlbumRequest &request)
     // Before any frame: a folder that takes no album stops it at once, and nothing of the
     // user's is replaced until the album is complete.
     StagedOutput output(request);
+    m_discProblem.clear();
+    std::optional<DiscImageFiles> disc;
+    if (request.dvdImage && request.kind == OutputKind::Dvd)
+        disc.emplace(request.videoOut);
     const Form2State &form2 = m_model.form2;
     AlbumRenderer renderer({m_program, m_playerFactory, QSize(request.width, request.height),
                             {form2.RadioButton1, form2.CheckBox1, form2.CheckBox2}, m_handshakeWait},
@@ -59,6 +66,8 @@ void AlbumSession::run(const AlbumRequest &request)
     conversion.audioOut = output.writePath();
     conversion.videoLines = QStringList(plan.frameBudget, plan.frameFile);
     conversion.audioLines = plan.soundTrack;
+    if (disc)
+        conversion.discCopyOut = disc->inScratch(DiscImageFiles::titleName());
 
     // A frame that cannot be made ends the conversion; the error leaves here once the
     // encoder has unwound, never through it.
@@ -104,12 +113,52 @@ void AlbumSession::run(const AlbumRequest &request)
         std::rethrow_exception(frameError);
     if (m_library.MclGetError() != 0)
         throw Failure(u"相册没有制作完成：%1"_s.arg(output.inUserTerms(m_library.MclGetErrorStr())));
-    if (!m_stopped)
-        output.commit();
+    if (m_stopped)
+        return;
+    output.commit();
+    if (disc)
+        makeDiscImage(*disc, request, renderer.templateStarts());
+}
+
+void AlbumSession::makeDiscImage(DiscImageFiles &files, const AlbumRequest &request, const QList<qint64> &templateStarts)
+{
+    const auto log = [this](const QString &line) {
+        if (m_hooks.conversion.log)
+            m_hooks.conversion.log(line);
+        if (m_hooks.remark)
+            m_hooks.remark(line);
+    };
+    DiscImageHooks hooks;
+    hooks.log = log;
+    hooks.progress = m_hooks.discImageProgress;
+    hooks.processEvents = m_hooks.conversion.processEvents;
+    DiscImageMaker maker(hooks);
+    DiscTitle title;
+    title.videoFile = DiscImageFiles::titleName();
+    title.ntsc = m_model.form1.Edit_VCDSVCDDVD_zhishi.text() == u"NTSC"_s;
+    title.chapterFrames = chapterFrames(templateStarts);
+    m_discMaker = &maker;
+    try {
+        if (maker.make(files, title, DiscImageMaker::volumeLabelFor(QFileInfo(request.videoOut).completeBaseName()))) {
+            files.commit();
+            log(u"DVD 光盘映像已写入：%1"_s.arg(QDir::toNativeSeparators(files.imagePath())));
+        } else {
+            m_discProblem = u"已停止生成 DVD 光盘映像，相册文件已经制作完成。"_s;
+            log(m_discProblem);
+        }
+    } catch (const Failure &failure) {
+        m_discProblem = failure.message();
+        log(m_discProblem);
+    }
+    m_discMaker = nullptr;
 }
 
 void AlbumSession::stop()
 {
+    if (m_discMaker) {
+        m_discMaker->stop();
+        return;
+    }
     if (m_sequence && m_sequence->isConverting()) {
         m_stopped = true;
         m_sequence->stop();

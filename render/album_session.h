@@ -16,6 +16,8 @@ namespace velumo {
 
 struct ProjectModel;
 class AlbumRenderer;
+class DiscImageFiles;
+class DiscImageMaker;
 
 // What the render window shows while an album is made.
 struct AlbumSessionHooks
@@ -29,6 +31,8 @@ struct AlbumSessionHooks
     // What the render met on the way (a damaged song, a template's warning, a lyric that
     // could not be read), also written to the conversion log.
     std::function<void(const QString &)> remark;
+    // ProgressBar2 while the disc image is made after the album: 0 … 100.
+    std::function<void(int percent)> discImageProgress;
 };
 
 // One album: the render start (plan, opening picture, lyric, first template), then the
@@ -49,15 +53,23 @@ public:
     // Throws TemplateMarkerMissing for a movie that is not ours, and velumo::Failure when the
     // render cannot start, a frame cannot be made or the encoder fails (an output that cannot
     // be written, a song that has gone).
+    // With request.dvdImage the disc image follows the album; it failing or being stopped
+    // leaves the album made, says why in discImageProblem() and leaves no disc files.
     void run(const AlbumRequest &request);
-    // Ends a running conversion at the next frame; the album is then not made.
+    // Ends a running conversion at the next frame; the album is then not made. While the disc
+    // image is made, ends that instead and keeps the album.
     void stop();
     bool isConverting() const;
+    bool isMakingDiscImage() const { return m_discMaker != nullptr; }
+    // Why the last album's disc image was not made; empty when it was or none was asked for.
+    const QString &discImageProblem() const { return m_discProblem; }
 
     // How long a template movie may take to report its pictures loaded.
     void setHandshakeWait(std::chrono::milliseconds wait) { m_handshakeWait = wait; }
 
 private:
+    void makeDiscImage(DiscImageFiles &files, const AlbumRequest &request, const QList<qint64> &templateStarts);
+
     ProgramFolder m_program;
     ProjectModel &m_model;
     TemplatePlayerFactory m_playerFactory;
@@ -65,6 +77,8 @@ private:
     AlbumSessionHooks m_hooks;
     std::unique_ptr<ConversionSequence> m_sequence;
     bool m_stopped = false;
+    DiscImageMaker *m_discMaker = nullptr;
+    QString m_discProblem;
     std::chrono::milliseconds m_handshakeWait;
 };
 

@@ -19,6 +19,9 @@ packages=(
     clang libclang-rt-14-dev llvm-14
     # the ffmpeg tool makes the songs the tests import and probes the albums they write
     ffmpeg
+    # DVD disc images: dvdauthor authors the title and fills its navigation packs, genisoimage
+    # writes the UDF + ISO 9660 image; the tests read images back with xorriso
+    dvdauthor genisoimage xorriso
     # running: CJK fonts for the Chinese interface, a virtual display for headless runs
     fonts-noto-cjk fonts-wqy-zenhei xvfb xauth e2fsprogs
 )

@@ -11,6 +11,7 @@
 #include "players/audio/ffmpeg_media_player.h"
 #include "render/album_session.h"
 #include "render/output/output_kind.h"
+#include "render/output/output_naming.h"
 #include "render/conversion/render_scratch_files.h"
 #include "render/encoder/ffmpeg_mcl.h"
 #include "render/unseen_photos.h"
@@ -83,8 +84,9 @@ std::unique_ptr<RandomSource> randomSource(const AlbumOptions &options)
 }
 
 // The render window's part: the session with the progress line, then the finish.
-void render(const ProgramFolder &program, ProjectModel &model, const AlbumRequest &request,
-            const AlbumReporting &reporting, bool &stopped)
+// Returns why the disc image asked for was not made; empty when it was or none was asked for.
+QString render(const ProgramFolder &program, ProjectModel &model, const AlbumRequest &request,
+               const AlbumReporting &reporting, bool &stopped)
 {
     FfmpegMcl library;
     AlbumSession *running = nullptr;
@@ -122,13 +124,15 @@ void render(const ProgramFolder &program, ProjectModel &model, const AlbumReques
     if (reporting.progress)
         reporting.progress->finish();
     removeRenderScratchFiles(program);
+    return session.discImageProblem();
 }
 
 } // namespace
 
 AlbumOutcome makeAlbum(const AlbumOptions &options, const ProgramFolder &installed, const AlbumReporting &reporting)
 {
-    const AlbumRequest request = albumRequestFor(options.kind, options.size, options.outputName);
+    AlbumRequest request = albumRequestFor(options.kind, options.size, options.outputName);
+    request.dvdImage = options.dvdImage && request.kind == OutputKind::Dvd;
     const QString sequenceFolder =
         request.kind == OutputKind::PictureSequence ? QFileInfo(request.videoOut).absolutePath() : QString();
     if (!sequenceFolder.isEmpty() && QFileInfo::exists(sequenceFolder))
@@ -136,6 +140,11 @@ AlbumOutcome makeAlbum(const AlbumOptions &options, const ProgramFolder &install
     if (sequenceFolder.isEmpty() && QFileInfo::exists(request.videoOut) && !options.overwrite) {
         return {kExitBadCommandLine,
                 u"“%1”已存在。要替换它，请加上 --overwrite。"_s.arg(QDir::toNativeSeparators(request.videoOut)),
+                {}};
+    }
+    if (request.dvdImage && QFileInfo::exists(discImagePathFor(request.videoOut)) && !options.overwrite) {
+        return {kExitBadCommandLine,
+                u"“%1”已存在。要替换它，请加上 --overwrite。"_s.arg(QDir::toNativeSeparators(discImagePathFor(request.videoOut))),
                 {}};
     }
 
@@ -156,10 +165,12 @@ AlbumOutcome makeAlbum(const AlbumOptions &options, const ProgramFolder &install
         if (const PhotoVisibility visibility = photoVisibility(program, model); visibility.unseen > 0)
             reporting.notice(u"警告："_s + unseenPhotosText(visibility));
         bool stopped = false;
-        render(program, model, request, reporting, stopped);
+        const QString discProblem = render(program, model, request, reporting, stopped);
         if (stopped)
             throw Failure(u"相册制作已停止，没有生成相册。"_s);
         outcome = {kExitSuccess, {}, sequenceFolder.isEmpty() ? request.videoOut : sequenceFolder};
+        if (!discProblem.isEmpty())
+            outcome = {kExitAlbumFailed, discProblem, request.videoOut};
     } catch (const Failure &failure) {
         outcome = {kExitAlbumFailed, failure.message(), {}};
     }

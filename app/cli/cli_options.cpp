@@ -18,6 +18,7 @@ struct Options
 {
     QCommandLineOption output{u"output"_s, u"相册的名称（保存对话框中的文件名）。没有输出类型的扩展名时会加上；序列图片时为要新建的文件夹。"_s, u"NAME"_s};
     QCommandLineOption overwrite{u"overwrite"_s, u"相册文件已存在时替换它（相册制作完成后才替换）。序列图片的文件夹不能已存在。"_s};
+    QCommandLineOption dvdImage{u"dvd-image"_s, u"DVD 相册完成后，在它旁边再生成同名的可刻录 DVD 光盘映像（.iso），DVD 机放入光盘即播放。只用于 --kind DVD。"_s};
     QCommandLineOption kind{u"kind"_s, u"输出类型：VCD、SVCD、DVD、AVI、MP4，或序列图片 JPG、BMP、TGA、PCX。默认 DVD。"_s, u"KIND"_s};
     QCommandLineOption size{u"size"_s, u"画面尺寸，须是该输出类型可选的尺寸之一。默认 1280x720。"_s, u"WxH"_s};
     QCommandLineOption standard{u"standard"_s, u"电视制式：PAL 或 NTSC。默认 PAL。"_s, u"PAL|NTSC"_s};
@@ -45,7 +46,7 @@ void describe(QCommandLineParser &parser, Options &options)
         "velumo-cli ksc FILE 按程序读取的方式列出卡拉OK歌词（KSC）的每一行：开始时间、结束时间、歌词内容、出现、"
         "隐去、滚动时间、A 或 B、处理后的歌词和各字的 字:帧数，以制表符分隔。"_s);
     parser.addHelpOption();
-    parser.addOptions({options.output, options.overwrite, options.kind, options.size, options.standard, options.quality,
+    parser.addOptions({options.output, options.overwrite, options.dvdImage, options.kind, options.size, options.standard, options.quality,
                        options.length, options.loopMusic, options.loopPictures, options.cropLandscape,
                        options.cropPortrait, options.lyricType, options.caption, options.seed, options.dumpTables});
     parser.addPositionalArgument(u"FILE"_s, u"相片（.jpg）、音乐（.mp3）、LRC 歌词（.lrc）或卡拉OK歌词（.ksc）。"_s, u"FILE..."_s);
@@ -136,6 +137,9 @@ ParsedCommandLine albumOptions(const QCommandLineParser &parser, const Options &
     if (error)
         return *error;
     album.overwrite = parser.isSet(options.overwrite);
+    album.dvdImage = parser.isSet(options.dvdImage);
+    if (album.dvdImage && album.kind.kind != OutputKind::Dvd)
+        return CommandLineError{u"选项 --dvd-image 只用于 DVD 相册（--kind DVD）。"_s};
     album.loopMusic = parser.isSet(options.loopMusic);
     album.loopPictures = parser.isSet(options.loopPictures);
     // The duration window unticks the picture loop whenever the photos set the length.

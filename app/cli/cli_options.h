@@ -32,6 +32,7 @@ struct AlbumOptions
     bool landscapeFullScreen = true;
     bool portraitEnlarge = true;
     bool overwrite = false; // an existing album file may be replaced
+    bool dvdImage = false;  // a DVD album also as a disc image "<name>.iso"
     LyricType lyricType = LyricType::Both; // when there are both lyrics and karaoke scripts
     QList<TextEffect> captions;            // --caption, in the order given
     std::optional<std::uint32_t> seed;

@@ -4,6 +4,7 @@
 #include "ui/settings_controls.h"
 #include "ui/skinned_combo_box.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -38,6 +39,9 @@ OutputSizeDialog::OutputSizeDialog(ProjectModel &model, const ui::SkinPictures &
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
     }
+    m_discImage = new QCheckBox(u"同时生成可刻录的 DVD 光盘映像（ISO）"_s, body());
+    m_discImage->setObjectName(u"suiCheckBox_dvd_guangpan_yingxiang"_s);
+    m_discImage->setToolTip(u"相册完成后，在它旁边再写一个同名的 .iso 光盘映像，刻录到 DVD 光盘后可以在 DVD 机上直接播放。"_s);
     m_start = new QPushButton(u"开始制作"_s, body());
     m_start->setObjectName(u"suiButton1"_s);
     m_default = new QPushButton(u"默认"_s, body());
@@ -62,6 +66,7 @@ OutputSizeDialog::OutputSizeDialog(ProjectModel &model, const ui::SkinPictures &
     grid->addLayout(sizeRow, 0, 1);
     grid->addWidget(m_shownSize, 1, 1);
     grid->addWidget(m_shownKind, 2, 1);
+    grid->addWidget(m_discImage, 3, 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -83,6 +88,7 @@ OutputSizeDialog::OutputSizeDialog(ProjectModel &model, const ui::SkinPictures &
         m_selection.chooseFormat(index);
         applySelection();
     });
+    connect(m_discImage, &QCheckBox::toggled, this, [this](bool on) { m_selection.chooseDiscImage(on); });
     connect(m_default, &QPushButton::clicked, this, [this] {
         m_selection.restoreDefault();
         applySelection();
@@ -123,7 +129,12 @@ void OutputSizeDialog::showSelection()
         m_sizes->setCurrentIndex(m_selection.sizeIndex());
         m_formats->setCurrentIndex(m_selection.formatIndex());
     }
+    {
+        const QSignalBlocker discBlocker(m_discImage);
+        m_discImage->setChecked(m_selection.discImage());
+    }
     m_formats->setVisible(m_selection.offersPictureFormats());
+    m_discImage->setVisible(m_selection.offersDiscImage());
     m_shownSize->setText(m_selection.shownSize());
     m_shownKind->setText(m_selection.shownKind());
 }

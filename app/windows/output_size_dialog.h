@@ -3,6 +3,7 @@
 #include "render/output/output_size_selection.h"
 #include "ui/skinned_dialog.h"
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -31,6 +32,7 @@ public:
     QComboBox *formatBox() const { return m_formats; }
     QLineEdit *shownSize() const { return m_shownSize; }
     QLineEdit *shownKind() const { return m_shownKind; }
+    QCheckBox *discImageBox() const { return m_discImage; }
     QPushButton *startButton() const { return m_start; }
     QPushButton *defaultButton() const { return m_default; }
 
@@ -49,6 +51,7 @@ private:
     OutputSizeSelection m_selection;
     QComboBox *m_sizes;
     QComboBox *m_formats;
+    QCheckBox *m_discImage;
     QLineEdit *m_shownSize;
     QLineEdit *m_shownKind;
     QPushButton *m_start;

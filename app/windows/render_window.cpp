@@ -102,6 +102,7 @@ void RenderWindow::buildFace()
     connect(m_openLocation, &QPushButton::clicked, this, [this] { m_openFolder(outputFolder()); });
     connect(m_stop, &QPushButton::clicked, this, [this] {
         m_stop->setEnabled(false);
+        m_stopPressed = true;
         m_finish->start();
     });
 
@@ -129,6 +130,7 @@ void RenderWindow::prepare(const AlbumRequest &request)
     m_log.clear();
     m_failure.clear();
     m_finished = false;
+    m_stopPressed = false;
     m_openFolderWhenDone->setChecked(false);
     m_shownName->setText(request.shownName);
     m_overall->setRange(0, 100);
@@ -186,9 +188,16 @@ void RenderWindow::renderStart()
             m_phase->setValue(0);
         advance(m_phase);
     };
+    hooks.discImageProgress = [this](int percent) {
+        m_phase->setRange(0, 100);
+        m_phase->setValue(percent);
+    };
     m_session = std::make_unique<AlbumSession>(m_program, m_model, m_playerFactory, *m_library, hooks);
     try {
         m_session->run(*m_request);
+        // The album is made; only its disc image may be missing.
+        if (!m_session->discImageProblem().isEmpty())
+            m_failure = m_session->discImageProblem();
     } catch (const TemplateMarkerMissing &) {
         m_session.reset();
         emit foreignTemplate();
@@ -208,6 +217,14 @@ void RenderWindow::finish()
     if (m_finished)
         return;
     m_finished = true;
+    if (m_session && m_session->isMakingDiscImage()) {
+        // The album is complete and its disc image on the way: wait for it, unless stopped.
+        if (m_stopPressed)
+            m_session->stop();
+        m_finished = false;
+        m_finish->start(50);
+        return;
+    }
     if (m_session && m_session->isConverting()) {
         // The conversion ends at its next frame; the finish completes once it has returned.
         m_session->stop();

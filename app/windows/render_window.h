@@ -81,6 +81,7 @@ private:
     QStringList m_log;
     QString m_failure;
     bool m_finished = false;
+    bool m_stopPressed = false; // 停止制作: also ends a disc image being made after the album
     std::function<void(const QString &)> m_openFolder;
 };
 

@@ -18,6 +18,7 @@ struct ConversionRequest
     int height = 720;                                    // Edit_chicun_height
     QString videoOut;                                    // edVideoOut
     QString audioOut;                                    // edAudioOut
+    QString discCopyOut;                                 // a DVD-Video title beside the album; empty: none
     QStringList videoLines;                              // ListBox_Video
     QStringList audioLines;                              // ListBox_Audio
 };

@@ -167,6 +167,8 @@ void ConversionSequence::run(const ConversionRequest &request)
         m_hooks.conversionStarting();
     m_library.MclVideoSetFileName(m_job, request.videoOut);
     m_library.MclAudioSetFileName(m_job, request.audioOut);
+    if (!request.discCopyOut.isEmpty())
+        m_library.MclVideoSetDiscCopyFileName(m_job, request.discCopyOut);
     if (m_hooks.busyCursor)
         m_hooks.busyCursor(false);
     convert();

@@ -2,6 +2,7 @@
 
 #include "render/encoder/encode_worker.h"
 #include "render/encoder/output_plan.h"
+#include "render/encoder/paired_writer.h"
 #include "render/encoder/song_input.h"
 #include "render/encoder/stream_writer.h"
 
@@ -44,25 +45,47 @@ QImage readFrame(const ConversionJob &job, const QString &name)
     return reader.read();
 }
 
-std::vector<std::unique_ptr<SongInput>> openSongs(MclHandle handle, ConversionJob &job, const OutputPlan &plan,
-                                                  const ErrorReporter &reportError)
+struct OpenedSongs
 {
     std::vector<std::unique_ptr<SongInput>> songs;
+    QStringList names; // of the songs that opened, for a second output
+};
+
+OpenedSongs openSongs(MclHandle handle, ConversionJob &job, const OutputPlan &plan, const ErrorReporter &reportError)
+{
+    OpenedSongs opened;
     if (!plan.hasAudio)
-        return songs;
+        return opened;
     const AVSampleFormat format = soundFormatFor(plan);
     QString name;
     for (int index = 0; askSource(job.audioSource, job.audioSlotHandle, job.audioSlot, index, &name); ++index) {
         try {
-            songs.push_back(std::make_unique<SongInput>(name, plan.sampleRate, format));
+            opened.songs.push_back(std::make_unique<SongInput>(name, plan.sampleRate, format));
+            opened.names << name;
         } catch (const EncoderFailure &failure) {
             if (reportError(failure.code(), failure.message()) != MclReplyIgnore)
                 throw Cancelled();
         }
         if (job.audioFunc)
-            job.audioFunc(handle, index, int(songs.size()));
+            job.audioFunc(handle, index, int(opened.songs.size()));
     }
-    return songs;
+    return opened;
+}
+
+// The album's writer, and beside it the DVD-Video copy when the job asks for one, with the
+// same songs read a second time at the disc's sample rate.
+std::unique_ptr<FrameWriter> makeWriters(MclHandle handle, ConversionJob &job, const OutputPlan &plan,
+                                         const ErrorReporter &reportError)
+{
+    OpenedSongs opened = openSongs(handle, job, plan, reportError);
+    std::unique_ptr<FrameWriter> album = makeFrameWriter(plan, std::move(opened.songs));
+    if (job.settings.discCopyFile.isEmpty())
+        return album;
+    const OutputPlan discPlan = makeDiscCopyPlan(job.settings);
+    std::vector<std::unique_ptr<SongInput>> discSongs;
+    for (const QString &name : opened.names)
+        discSongs.push_back(std::make_unique<SongInput>(name, discPlan.sampleRate, soundFormatFor(discPlan)));
+    return std::make_unique<PairedWriter>(std::move(album), makeFrameWriter(discPlan, std::move(discSongs)));
 }
 
 void reportFrameProgress(MclHandle handle, const ConversionJob &job, qint64 samples)
@@ -85,7 +108,7 @@ void convert(MclHandle handle, ConversionJob &job, const ErrorReporter &reportEr
     if (job.progress)
         job.progress(handle, MclStatusPreparing, 0, 0, 0);
     const OutputPlan plan = makeOutputPlan(job.settings);
-    std::unique_ptr<FrameWriter> writer = makeFrameWriter(plan, openSongs(handle, job, plan, reportError));
+    std::unique_ptr<FrameWriter> writer = makeWriters(handle, job, plan, reportError);
     // Started with the first frame, once the output has been created on this thread.
     std::optional<EncodeWorker> worker;
 

@@ -194,6 +194,12 @@ void FfmpegMcl::MclAudioSetCodec(MclHandle h, int codec)
         j->settings.audioCodec = codec;
 }
 
+void FfmpegMcl::MclVideoSetDiscCopyFileName(MclHandle h, const QString &path)
+{
+    if (ConversionJob *j = job(h))
+        j->settings.discCopyFile = path;
+}
+
 void FfmpegMcl::MclVideoSetFileName(MclHandle h, const QString &path)
 {
     if (ConversionJob *j = job(h))

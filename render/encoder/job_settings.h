@@ -27,6 +27,7 @@ struct JobSettings
     std::optional<BitRateRequest> bitRate;
     int audioCodec = MclAudioUsual;
     QString videoFile;
+    QString discCopyFile; // a DVD-Video title of the same album, written beside it; empty: none
     QString audioFile;
 };
 

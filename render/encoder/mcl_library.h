@@ -49,6 +49,9 @@ public:
     virtual void MclVideoSetBitRate(MclHandle job, int peakKbps, int floorKbps, int targetKbps) = 0;
     virtual void MclAudioSetCodec(MclHandle job, int codec) = 0;
     virtual void MclVideoSetFileName(MclHandle job, const QString &path) = 0;
+    // Also writes the frames and sound as a DVD-Video title at the standard's disc size (16:9
+    // anamorphic, closed GOPs on the disc's grid), ready for authoring; empty: none.
+    virtual void MclVideoSetDiscCopyFileName(MclHandle job, const QString &path) = 0;
     virtual void MclAudioSetFileName(MclHandle job, const QString &path) = 0;
 
     // Runs the conversion on the calling thread and returns when it has ended.

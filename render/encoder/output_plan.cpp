@@ -221,6 +221,25 @@ OutputPlan makeOutputPlan(const JobSettings &settings)
     return plan;
 }
 
+OutputPlan makeDiscCopyPlan(const JobSettings &settings)
+{
+    OutputPlan plan;
+    plan.path = settings.discCopyFile;
+    plan.highQuality = true;
+    plan.truncateAudio = settings.truncateAudio;
+    const bool ntsc = settings.standard == MclStandardNtsc;
+    planDisc(plan, MclPresetDvd, settings.standard);
+    plan.frameSize = QSize(720, ntsc ? 480 : 576);
+    // 16:9 on a 720-wide frame: PAL pixels are 64:45, NTSC pixels 32:27.
+    plan.sampleAspectNum = ntsc ? 32 : 64;
+    plan.sampleAspectDen = ntsc ? 27 : 45;
+    plan.closedGops = true;
+    plan.repeatForNtsc = ntsc && settings.keepDuration;
+    plan.rates = ratesOf(OutputKind::Dvd).high;
+    planAudio(plan, MclAudioUsual);
+    return plan;
+}
+
 QString pictureFileName(const OutputPlan &plan, qint64 number)
 {
     return plan.pictureFolder + u'/' + u"%1"_s.arg(number, plan.pictureDigits, 10, QChar(u'0')) + u'.'

@@ -43,6 +43,9 @@ struct OutputPlan
     YuvColours colours = YuvColours::Bt601;
     int maxBFrames = 0;
     bool fastStart = false;       // the MP4 index before the media, so playing starts at once
+    int sampleAspectNum = 1;      // the shape of a stored pixel
+    int sampleAspectDen = 1;
+    bool closedGops = false;      // every GOP decodes on its own, I-frames only on the GOP grid
     int jpegQuality = 0;          // qscale of JPEG pictures (2 best … 31)
 
     PictureFormat pictureFormat = PictureFormat::Jpg;
@@ -63,6 +66,11 @@ struct OutputPlan
 // Decides the output from the settings; throws Failure (MclErrorSettings) when the names ask
 // for an output this library does not write.
 OutputPlan makeOutputPlan(const JobSettings &settings);
+
+// The DVD-Video title written beside the album (settings.discCopyFile): 720 x 576 (PAL) or
+// 720 x 480 (NTSC) stretched from the 16:9 album and flagged 16:9, MPEG-2 within the disc's
+// limits in closed GOPs of 15 / 18 frames, 48 kHz MP2 (PAL) or AC-3 (NTSC).
+OutputPlan makeDiscCopyPlan(const JobSettings &settings);
 
 // The file name of picture `number` of a sequence.
 QString pictureFileName(const OutputPlan &plan, qint64 number);

@@ -98,7 +98,9 @@ void StreamWriter::openVideo(QSize frameSize)
     c->pix_fmt = AV_PIX_FMT_YUV420P;
     c->gop_size = m_plan.gop;
     c->max_b_frames = m_plan.maxBFrames;
-    c->sample_aspect_ratio = AVRational{1, 1};
+    c->sample_aspect_ratio = AVRational{m_plan.sampleAspectNum, m_plan.sampleAspectDen};
+    if (m_plan.closedGops)
+        c->flags |= AV_CODEC_FLAG_CLOSED_GOP;
     // Encoding overlaps with rendering on the other core; codec threads gain nothing here.
     c->thread_count = 1;
     const bool bt709 = m_plan.colours == YuvColours::Bt709;
@@ -120,6 +122,9 @@ void StreamWriter::openVideo(QSize frameSize)
     Dictionary options;
     if (m_plan.kind == OutputKind::Svcd)
         options.set("scan_offset", 1);
+    // A disc title keeps its I-frames on the GOP grid: no extra ones at picture changes.
+    if (m_plan.closedGops)
+        options.set("sc_threshold", 1000000000);
     if (m_plan.constantQuality > 0) {
         options.set("crf", m_plan.constantQuality);
         options.set("preset", m_plan.encoderPreset);

@@ -2,6 +2,7 @@
 
 #include "app/base/failure.h"
 #include "app/project/form1_state.h"
+#include "render/output/output_naming.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,9 +42,17 @@ QStringList createPictureFolder(const QString &folder)
 
 std::optional<QString> replaceQuestion(const AlbumRequest &request)
 {
-    if (request.kind == OutputKind::PictureSequence || !QFileInfo::exists(request.videoOut))
+    if (request.kind == OutputKind::PictureSequence)
         return std::nullopt;
-    return u"“%1”已存在，要替换它吗？"_s.arg(QFileInfo(request.videoOut).fileName());
+    QStringList existing;
+    if (QFileInfo::exists(request.videoOut))
+        existing << u"“%1”"_s.arg(QFileInfo(request.videoOut).fileName());
+    const QString image = discImagePathFor(request.videoOut);
+    if (request.dvdImage && QFileInfo::exists(image))
+        existing << u"“%1”"_s.arg(QFileInfo(image).fileName());
+    if (existing.isEmpty())
+        return std::nullopt;
+    return existing.join(u"和"_s) + (existing.size() > 1 ? u"已存在，要替换它们吗？"_s : u"已存在，要替换它吗？"_s);
 }
 
 } // namespace velumo

@@ -50,6 +50,7 @@ AlbumRequest albumRequest(const OutputSizeSelection &selection, const QString &c
     request.width = selection.size().width;
     request.height = selection.size().height;
     request.pictureFormat = selection.pictureFormat();
+    request.dvdImage = selection.discImage();
 
     const QString name = withoutTrailingSeparators(chosenName);
     if (selection.kind() == OutputKind::PictureSequence) {
@@ -65,6 +66,12 @@ AlbumRequest albumRequest(const OutputSizeSelection &selection, const QString &c
     }
     request.audioOut = request.videoOut;
     return request;
+}
+
+QString discImagePathFor(const QString &album)
+{
+    const QFileInfo info(album);
+    return info.absolutePath() + u'/' + info.completeBaseName() + u".iso"_s;
 }
 
 } // namespace velumo

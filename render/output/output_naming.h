@@ -26,4 +26,7 @@ SaveFilter saveFilter(OutputKind kind, const QString &pictureFormat);
 // picture sequence the name is the folder and the first picture is "01." + format inside it.
 AlbumRequest albumRequest(const OutputSizeSelection &selection, const QString &chosenName);
 
+// The DVD disc image written beside `album`: its path with ".iso" for the extension.
+QString discImagePathFor(const QString &album);
+
 } // namespace velumo

@@ -33,6 +33,7 @@ void OutputSizeSelection::restoreDefault()
 {
     m_sizeIndex = kDefaultSizeIndex;
     m_formatIndex = 0;
+    m_discImage = false;
 }
 
 QString OutputSizeSelection::shownSize() const

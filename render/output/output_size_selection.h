@@ -30,7 +30,11 @@ public:
     bool offersPictureFormats() const { return m_kind == OutputKind::PictureSequence; }
     int formatIndex() const { return m_formatIndex; }
     void chooseFormat(int index);
-    // "默认": 1280 × 720, and "JPG" for a picture sequence.
+    // "同时生成可刻录的 DVD 光盘映像（ISO）": offered for DVD albums only, off at every command.
+    bool offersDiscImage() const { return m_kind == OutputKind::Dvd; }
+    bool discImage() const { return m_discImage; }
+    void chooseDiscImage(bool on) { m_discImage = on && offersDiscImage(); }
+    // "默认": 1280 × 720, "JPG" for a picture sequence, no disc image.
     void restoreDefault();
 
     // "当前输出相册尺寸：", the chosen choice's text.
@@ -49,6 +53,7 @@ private:
     OutputKind m_kind;
     int m_sizeIndex = kDefaultSizeIndex;
     int m_formatIndex = 0;
+    bool m_discImage = false;
 };
 
 } // namespace velumo

@@ -180,6 +180,26 @@ TEST_F(AlbumRunTest, AnExistingAlbumIsReplacedOnlyWithOverwrite)
     EXPECT_TRUE(tempFolderEmpty());
 }
 
+TEST_F(AlbumRunTest, DvdImageIsWrittenBesideTheAlbumAndReplacedOnlyWithOverwrite)
+{
+    const QStringList arguments = QStringList{u"--size"_s, u"320x176"_s, u"--dvd-image"_s, u"--output"_s, cli.abs(u"out/相册"_s)} + photos();
+    const CliResult made = cli.run(arguments);
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    const QString image = cli.abs(u"out/相册.iso"_s);
+    EXPECT_TRUE(made.err.contains(u"DVD 光盘映像已写入：%1"_s.arg(QDir::toNativeSeparators(image)))) << made.err.toStdString();
+    EXPECT_EQ(QDir(cli.abs(u"out"_s)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{u"相册.iso"_s, u"相册.mpg"_s}));
+    const QString listing = QString::fromUtf8(runTool(u"xorriso"_s, {u"-indev"_s, image, u"-find"_s, u"/VIDEO_TS"_s}));
+    EXPECT_TRUE(listing.contains(u"VTS_01_1.VOB"_s)) << listing.toStdString();
+
+    QFile::remove(cli.abs(u"out/相册.mpg"_s));
+    const CliResult refused = cli.run(arguments);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains(u"“%1”已存在"_s.arg(QDir::toNativeSeparators(image)))) << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(cli.abs(u"out/相册.mpg"_s)));
+    EXPECT_TRUE(tempFolderEmpty());
+}
+
 TEST_F(AlbumRunTest, PhotosTheMusicLeavesOutAreAWarningAndTheAlbumIsMade)
 {
     // One second of music: the first template outlasts it.

@@ -133,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"size no kind offers", {u"--size"_s, u"333x333"_s, u"@in/a.jpg"_s}, u"333x333"_s},
         BadCommandLine{"size beyond VCD", {u"--kind"_s, u"VCD"_s, u"--size"_s, u"1920x1080"_s, u"@in/a.jpg"_s},
                        u"1920x1080"_s},
+        BadCommandLine{"disc image of an MP4 album", {u"--kind"_s, u"MP4"_s, u"--dvd-image"_s, u"@in/a.jpg"_s},
+                       u"--dvd-image"_s},
         BadCommandLine{"unknown standard", {u"--standard"_s, u"SECAM"_s, u"@in/a.jpg"_s}, u"SECAM"_s},
         BadCommandLine{"unknown quality", {u"--quality"_s, u"best"_s, u"@in/a.jpg"_s}, u"best"_s},
         BadCommandLine{"picture loop on a photo-length album", {u"--loop-pictures"_s, u"@in/a.jpg"_s},

@@ -123,6 +123,11 @@ void RecordingMcl::MclAudioSetCodec(MclHandle job, int codec)
     record(u"MclAudioSetCodec(%1, %2)"_s.arg(job).arg(codec));
 }
 
+void RecordingMcl::MclVideoSetDiscCopyFileName(MclHandle job, const QString &path)
+{
+    record(u"MclVideoSetDiscCopyFileName(%1, %2)"_s.arg(job).arg(path));
+}
+
 void RecordingMcl::MclVideoSetFileName(MclHandle job, const QString &path)
 {
     record(u"MclVideoSetFileName(%1, %2)"_s.arg(job).arg(path));

@@ -41,6 +41,7 @@ public:
     void MclVideoSetBitRate(MclHandle job, int peakKbps, int floorKbps, int targetKbps) override;
     void MclAudioSetCodec(MclHandle job, int codec) override;
     void MclVideoSetFileName(MclHandle job, const QString &path) override;
+    void MclVideoSetDiscCopyFileName(MclHandle job, const QString &path) override;
     void MclAudioSetFileName(MclHandle job, const QString &path) override;
     void MclConvert(MclHandle job) override;
     void MclAbort(MclHandle job) override;

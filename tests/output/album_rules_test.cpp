@@ -109,6 +109,15 @@ TEST(AlbumPreconditionsTest, ReplacingAnExistingAlbumIsAskedByItsFileName)
     request.videoOut = request.audioOut = tree.abs(u"new.mpg"_s);
     EXPECT_EQ(replaceQuestion(request), std::nullopt);
 
+    // With a disc image the image beside the album is replaced too, and asked for.
+    tree.writeFile(u"album.iso"_s, "an earlier disc");
+    tree.writeFile(u"new.iso"_s, "an earlier disc");
+    request.dvdImage = true;
+    EXPECT_EQ(replaceQuestion(request), u"“new.iso”已存在，要替换它吗？"_s);
+    request.videoOut = request.audioOut = tree.abs(u"album.mpg"_s);
+    EXPECT_EQ(replaceQuestion(request), u"“album.mpg”和“album.iso”已存在，要替换它们吗？"_s);
+    request.dvdImage = false;
+
     // A sequence's folder is refused, never replaced.
     request.kind = OutputKind::PictureSequence;
     request.videoOut = request.audioOut = tree.abs(u"frames/01.JPG"_s);

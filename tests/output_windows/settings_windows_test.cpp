@@ -7,6 +7,7 @@
 #include "app/windows/other_settings_dialog.h"
 #include "app/windows/output_size_dialog.h"
 #include "render/output/output_kind.h"
+#include "render/output/output_naming.h"
 #include "tests/app/modal_helper.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_tree.h"
@@ -104,7 +105,7 @@ TEST_F(SettingsWindowsTest, SizeWindowOpensEveryKindOnItsListAt1280By720)
     } cases[] = {
         {OutputKind::Vcd, 5, u"VCD"_s, 660},  {OutputKind::Svcd, 8, u"SVCD"_s, 660},
         {OutputKind::Dvd, 8, u"DVD"_s, 660},  {OutputKind::Avi, 8, u"AVI"_s, 660},
-        {OutputKind::PictureSequence, 8, u"JPG"_s, 730},
+        {OutputKind::PictureSequence, 8, u"JPG"_s, 730}, {OutputKind::Mp4, 8, u"MP4"_s, 660},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.shownKind.toStdString());
@@ -117,6 +118,8 @@ TEST_F(SettingsWindowsTest, SizeWindowOpensEveryKindOnItsListAt1280By720)
         EXPECT_EQ(form39.shownSize()->text(), u"1280 × 720"_s);
         EXPECT_EQ(form39.shownKind()->text(), c.shownKind);
         EXPECT_EQ(form39.formatBox()->isVisible(), c.kind == OutputKind::PictureSequence);
+        EXPECT_EQ(form39.discImageBox()->isVisible(), c.kind == OutputKind::Dvd);
+        EXPECT_FALSE(form39.discImageBox()->isChecked());
         EXPECT_EQ(form39.size(), QSize(c.width, 290));
         EXPECT_EQ(model.form39.Edit_chicun_width.text(), u"1280"_s);
         EXPECT_EQ(model.form39.Edit_chicun_height.text(), u"720"_s);
@@ -141,6 +144,23 @@ TEST_F(SettingsWindowsTest, ChoosingASizeWritesTheChosenWidthAndHeight)
     EXPECT_EQ(form39.sizeBox()->currentText(), u"1280 × 720"_s);
     EXPECT_EQ(model.form39.Edit_chicun_width.text(), u"1280"_s);
     EXPECT_EQ(model.form39.Edit_chicun_height.text(), u"720"_s);
+}
+
+TEST_F(SettingsWindowsTest, TheDiscImageIsAskedForInTheDvdWindowAndOffAgainAtTheNextCommand)
+{
+    form39.prepare(OutputKind::Dvd);
+    form39.show();
+    form39.discImageBox()->click();
+    EXPECT_TRUE(albumRequest(form39.selection(), u"/albums/假期"_s).dvdImage);
+    form39.defaultButton()->click();
+    EXPECT_FALSE(form39.discImageBox()->isChecked());
+    EXPECT_FALSE(albumRequest(form39.selection(), u"/albums/假期"_s).dvdImage);
+
+    form39.discImageBox()->click();
+    form39.prepare(OutputKind::Dvd);
+    EXPECT_FALSE(form39.discImageBox()->isChecked());
+    EXPECT_FALSE(albumRequest(form39.selection(), u"/albums/假期"_s).dvdImage);
+    form39.hide();
 }
 
 TEST_F(SettingsWindowsTest, PictureSequenceFormatFollowsItsDropDownAndFallsBackToJpg)
