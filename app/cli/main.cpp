@@ -54,7 +54,11 @@ int makeAlbum(const cli::AlbumOptions &options)
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
     cli::TerminalProgress progress(stderr);
-    const cli::AlbumReporting reporting{[](const QString &notice) { printLine(stderr, notice); }, &progress,
+    const cli::AlbumReporting reporting{[&progress](const QString &notice) {
+                                            progress.breakLine();
+                                            printLine(stderr, notice);
+                                        },
+                                        &progress,
                                         [] { return g_stopRequested != 0; }};
     const cli::AlbumOutcome outcome = cli::makeAlbum(options, ProgramFolder::ofExecutable(), reporting);
     if (!outcome.message.isEmpty())

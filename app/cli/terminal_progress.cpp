@@ -40,9 +40,17 @@ void TerminalProgress::finish()
     if (!m_started)
         return;
     draw();
+    breakLine();
+    m_started = false;
+}
+
+void TerminalProgress::breakLine()
+{
+    if (!m_onLine)
+        return;
     std::fputc('\n', m_stream);
     std::fflush(m_stream);
-    m_started = false;
+    m_onLine = false;
 }
 
 QString TerminalProgress::line(qint64 done, qint64 total, double elapsedSeconds)
@@ -59,6 +67,7 @@ void TerminalProgress::draw()
     const QByteArray text = line(m_done, m_total, double(m_lastDrawMs) / 1000.0).leftJustified(48).toUtf8();
     std::fprintf(m_stream, "\r%s", text.constData());
     std::fflush(m_stream);
+    m_onLine = true;
 }
 
 } // namespace velumo::cli

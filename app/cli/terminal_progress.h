@@ -19,6 +19,9 @@ public:
     void frameDone();
     // Draws the last state and ends the line; nothing when the line was never started.
     void finish();
+    // Ends the progress line so that a message stands on a line of its own; the next redraw
+    // starts a new progress line below it.
+    void breakLine();
 
     // The line for a state, without the carriage return.
     static QString line(qint64 done, qint64 total, double elapsedSeconds);
@@ -32,6 +35,7 @@ private:
     qint64 m_total = 0;
     qint64 m_done = 0;
     bool m_started = false;
+    bool m_onLine = false; // the cursor stands at the end of a drawn progress line
 };
 
 } // namespace velumo::cli

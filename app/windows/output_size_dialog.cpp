@@ -77,6 +77,7 @@ OutputSizeDialog::OutputSizeDialog(ProjectModel &model, const ui::SkinPictures &
     auto *layout = new QVBoxLayout(body());
     layout->setContentsMargins(60, 30, 60, 24);
     layout->addLayout(grid);
+    layout->addSpacing(10);
     layout->addStretch(1);
     layout->addLayout(buttons);
 
@@ -109,7 +110,7 @@ void OutputSizeDialog::prepare(OutputKind kind)
 
 void OutputSizeDialog::fillChoices()
 {
-    setClientSize(m_selection.windowWidth(), OutputSizeSelection::kWindowHeight);
+    setClientSize(m_selection.windowWidth(), m_selection.windowHeight());
     const QSignalBlocker blocker(m_sizes);
     m_sizes->clear();
     m_sizes->addItems(m_selection.choiceTexts());

@@ -43,8 +43,10 @@ public:
     QString shownKind() const;
     // The format of a picture sequence; empty for the other kinds.
     QString pictureFormat() const;
-    // Wider for a picture sequence, whose format drop-down stands beside the sizes.
+    // Wider for a picture sequence, whose format drop-down stands beside the sizes; taller for
+    // DVD, whose disc image option stands below the rows.
     int windowWidth() const { return offersPictureFormats() ? 730 : 660; }
+    int windowHeight() const { return offersDiscImage() ? kWindowHeight + 40 : kWindowHeight; }
 
     // Edit_chicun_width and Edit_chicun_height := the chosen size.
     void writeTo(Form39State &state) const;

@@ -120,7 +120,7 @@ TEST_F(SettingsWindowsTest, SizeWindowOpensEveryKindOnItsListAt1280By720)
         EXPECT_EQ(form39.formatBox()->isVisible(), c.kind == OutputKind::PictureSequence);
         EXPECT_EQ(form39.discImageBox()->isVisible(), c.kind == OutputKind::Dvd);
         EXPECT_FALSE(form39.discImageBox()->isChecked());
-        EXPECT_EQ(form39.size(), QSize(c.width, 290));
+        EXPECT_EQ(form39.size(), QSize(c.width, c.kind == OutputKind::Dvd ? 330 : 290));
         EXPECT_EQ(model.form39.Edit_chicun_width.text(), u"1280"_s);
         EXPECT_EQ(model.form39.Edit_chicun_height.text(), u"720"_s);
         form39.hide();
