@@ -17,13 +17,23 @@ namespace velumo {
 
 void LyricLine::style(const StringTable &lyrics, int row, QSize area)
 {
-    m_picture = {};
-    m_colour = colourFromNumber(lyrics.cellNumber(row, lyric_col::ColourNumber));
     const int points = lyricPointsOnPanel(lyrics.cellNumber(row, lyric_col::Size), 1920);
-    m_font = QFont(lyrics.cell(row, lyric_col::Font));
     // The sizes are those of a 1920-pixel-wide frame; a smaller album shows the line in
     // proportion, as the style window's sample shows it.
-    m_font.setPixelSize(std::max(int(std::int64_t(pixelsOfPoints(points)) * area.width() / 1920), 1));
+    applyStyle(lyrics, row, area, int(std::int64_t(pixelsOfPoints(points)) * area.width() / 1920));
+}
+
+void LyricLine::styleOnPanel(const StringTable &lyrics, int row, QSize panel)
+{
+    applyStyle(lyrics, row, panel, pixelsOfPoints(lyricPointsOnPanel(lyrics.cellNumber(row, lyric_col::Size), panel.width())));
+}
+
+void LyricLine::applyStyle(const StringTable &lyrics, int row, QSize area, int pixelSize)
+{
+    m_picture = {};
+    m_colour = colourFromNumber(lyrics.cellNumber(row, lyric_col::ColourNumber));
+    m_font = QFont(lyrics.cell(row, lyric_col::Font));
+    m_font.setPixelSize(std::max(pixelSize, 1));
     m_font.setBold(lyrics.cell(row, lyric_col::Bold) == u"cuti"_s);
     m_font.setItalic(lyrics.cell(row, lyric_col::Italic) == u"xieti"_s);
     m_font.setUnderline(lyrics.cell(row, lyric_col::Underline) == u"xiahuaxian"_s);

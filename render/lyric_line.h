@@ -27,6 +27,10 @@ public:
     // Restyles the line from lyric table row `row` and places it in an area of `area`
     // (the style of the lyric bound to the song now playing).
     void style(const StringTable &lyrics, int row, QSize area);
+    // Restyles the line for a preview panel of `panel` size: the stored size is scaled to the
+    // panel's width as the lyric settings window scales it to its 513-pixel sample (size 10 is
+    // 13 points on a 679-pixel panel), and the line is placed in the panel.
+    void styleOnPanel(const StringTable &lyrics, int row, QSize panel);
     void setText(const QString &text);
     void clear() { setText(QString()); }
     void setVisible(bool visible) { m_visible = visible; }
@@ -41,6 +45,7 @@ public:
     void paint(QPainter &painter) const;
 
 private:
+    void applyStyle(const StringTable &lyrics, int row, QSize area, int pixelSize);
 
     QString m_text;
     QFont m_font;

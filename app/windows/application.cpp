@@ -15,6 +15,8 @@
 #include "app/windows/photo_preview_command.h"
 #include "app/windows/photo_preview_window.h"
 #include "app/windows/render_window.h"
+#include "app/windows/song_preview_command.h"
+#include "app/windows/song_preview_window.h"
 #include "app/windows/text_effect_window.h"
 #include "app/windows/plugin_dialog.h"
 #include "app/workspace/single_instance.h"
@@ -127,6 +129,15 @@ void Application::connectCommands()
         main->closeHints();
         previewPhoto(m_model.form1, *m_windows.Form34, *m_windows.Form8, selected(row));
     });
+    // The songs' previews open with nothing chosen, whichever item was double-clicked.
+    main->setCommand(MainCommand::PreviewMusic, [this, main] {
+        main->closeHints();
+        previewSong(m_model.form1, *m_windows.Form28, *m_windows.Form8);
+    });
+    main->setCommand(MainCommand::PreviewLyric, [this, main] {
+        main->closeHints();
+        previewSong(m_model.form1, *m_windows.Form29, *m_windows.Form8);
+    });
     main->setItemCommand(MainCommand::DeleteMusic, [this, selected](int row) { m_music->deleteSong(selected(row)); });
     main->setCommand(MainCommand::DeleteAllMusic, [this] { m_music->deleteAllSongs(); });
     main->setItemCommand(MainCommand::DeleteLyric, [this, selected](int row) { m_lyrics->deleteLyric(selected(row)); });
@@ -208,6 +219,8 @@ void Application::createMediaCommands()
                                                fileDialogChooser(m_mainWindow.get(), u"添加歌词"_s));
     m_binding = std::make_unique<BindingCommands>(m_model, m_windows);
     m_windows.Form3->setMessageBox(m_windows.Form8);
+    m_windows.Form28->setParts(m_mediaPlayer.get(), m_windows.Form8);
+    m_windows.Form29->setParts(m_mediaPlayer.get(), m_windows.Form8);
     m_windows.Form46->setParts({m_mediaPlayer.get(), m_windows.Form8, m_windows.Form48, m_windows.Form51,
                                 fileDialogChooser(m_windows.Form46, u"导入卡拉OK歌词"_s, u"OpenDialog_KSC"_s)});
 

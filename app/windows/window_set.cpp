@@ -18,6 +18,7 @@
 #include "app/windows/photo_import_window.h"
 #include "app/windows/photo_preview_window.h"
 #include "app/windows/render_window.h"
+#include "app/windows/song_preview_window.h"
 #include "app/windows/text_effect_window.h"
 #include "app/windows/plugin_dialog.h"
 #include "ui/message_box.h"
@@ -133,6 +134,10 @@ QWidget *createWindow(WindowSet &windows, const WindowTitle &title, const ui::Sk
         return windows.Form51 = new KaraokeMatchDialog(skin, parent);
     if (title.objectName == u"Form49"_s)
         return windows.Form49 = new LyricTypeDialog(services.model.form49, skin, parent);
+    if (title.objectName == u"Form28"_s)
+        return windows.Form28 = new SongPreviewWindow(SongPreviewKind::Music, services.model.form1, skin, parent);
+    if (title.objectName == u"Form29"_s)
+        return windows.Form29 = new SongPreviewWindow(SongPreviewKind::Lyric, services.model.form1, skin, parent);
     if (title.objectName == u"Form34"_s)
         return windows.Form34 = new PhotoPreviewWindow(services.program, services.playerFactory, windows.Form8, skin, parent);
     if (title.objectName == u"Form65"_s)

@@ -30,6 +30,7 @@ class OutputSizeDialog;
 class PhotoImportWindow;
 class PhotoPreviewWindow;
 class RenderWindow;
+class SongPreviewWindow;
 class TextEffectWindow;
 class PluginDialog;
 class ProgramFolder;
@@ -58,6 +59,8 @@ struct WindowSet
     LyricSettingsDialog *Form16 = nullptr; // "歌词设置"
     OtherSettingsDialog *Form17 = nullptr; // "其它设置"
     ExitDialog *Form25 = nullptr;
+    SongPreviewWindow *Form28 = nullptr; // "音乐预览"
+    SongPreviewWindow *Form29 = nullptr; // "歌词预览"
     HintWindow *Form30 = nullptr; // button hints
     HintWindow *Form31 = nullptr; // photo items
     HintWindow *Form32 = nullptr; // music items

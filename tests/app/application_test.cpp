@@ -9,6 +9,7 @@
 #include "app/windows/media_panel_view.h"
 #include "app/windows/photo_import_window.h"
 #include "app/windows/plugin_dialog.h"
+#include "app/windows/song_preview_window.h"
 #include "app/windows/effect_settings_panel.h"
 #include "app/windows/text_effect_window.h"
 #include "app/workspace/working_tree.h"
@@ -438,6 +439,57 @@ TEST_F(ApplicationTest, LyricSettingsButtonOpensForm16ForTheSelectedLyricAndTheL
     ASSERT_GE(list->rowCount(), 1);
     EXPECT_EQ(list->item(0, lyric_list_col::Size)->text(), u"40"_s);
     EXPECT_EQ(list->item(0, lyric_list_col::Horizontal)->text(), u"歌词左边"_s);
+}
+
+TEST_F(ApplicationTest, SongPreviewButtonsTellWhatIsMissingAndOpenForm28AndForm29)
+{
+    auto app = makeApp(workingPlayer());
+    ASSERT_FALSE(app->start().has_value());
+    settle();
+    MainWindow *main = app->windows().Form1;
+    QString told;
+    const auto tellNext = [&] {
+        told.clear();
+        whenShown(app->windows().Form8, [&] {
+            told = app->windows().Form8->message();
+            app->windows().Form8->accept();
+        });
+    };
+    const QString musicButton = u"suiPanel_yinyuequyu_音乐预览"_s;
+    const QString lyricButton = u"suiPanel_gecequyu_歌词预览"_s;
+
+    tellNext();
+    click(main, musicButton);
+    settle();
+    EXPECT_EQ(told, u"没有添加音乐文件,不能音乐预览！"_s);
+    tellNext();
+    click(main, lyricButton);
+    settle();
+    EXPECT_EQ(told, u"没有添加歌词文件,不能歌词预览！"_s);
+
+    Form1State &form1 = app->model().form1;
+    form1.ListView_daoru_LRC.appendRow(QStringList{u"1"_s, u"甜蜜蜜"_s, u".lrc"_s, u"/l.lrc"_s, u"wu"_s, u"wu"_s}
+                                       + lyricStyleCells(LyricStyle{}));
+    tellNext();
+    click(main, lyricButton);
+    settle();
+    EXPECT_EQ(told, u"没有找到音乐文件,添加音乐文件后再进行歌词预览！"_s);
+
+    form1.ListView_daoru_yinyue.appendRow({u"1"_s, u"甜蜜蜜"_s, u".mp3"_s, u"/m.mp3"_s, u"00:01:00"_s, u"1500"_s,
+                                           u"wu"_s, u"wu"_s});
+    for (const auto &[button, window] : {std::pair{musicButton, app->windows().Form28},
+                                         std::pair{lyricButton, app->windows().Form29}}) {
+        QStringList offered;
+        whenShown(window, [&, window = window] {
+            offered << window->songBox()->itemText(0) << window->lyricBox()->itemText(0);
+            window->backButton()->click();
+        });
+        click(main, button);
+        settle();
+        EXPECT_EQ(offered, (QStringList{u"甜蜜蜜"_s, u"甜蜜蜜"_s})) << button.toStdString();
+        EXPECT_FALSE(window->isVisible());
+    }
+    EXPECT_EQ(form1.Edit_shuangji_yulan_or_qitacaozuo.text(), u"shuangji_yulan"_s);
 }
 
 TEST_F(ApplicationTest, TextEffectsButtonOpensForm3AndTheSummaryCountsItsCaptionsOnReturn)
