@@ -13,11 +13,9 @@
 #include "media/photo/thumbnail.h"
 #include "media/photo_list.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QSaveFile>
 
 #include <optional>
@@ -77,17 +75,6 @@ void appendBatchRow(StringTable &batch, const QString &path, QSize displayed)
     while (row.size() < pc::kBatchColumns)
         row << QString();
     batch.appendRow(row);
-}
-
-QByteArray encodeBitmap(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "bmp");
-    if (!writer.write(image))
-        throw Failure(u"无法生成缩略图：%1"_s.arg(writer.errorString()));
-    return bytes;
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -195,7 +182,7 @@ private:
                 ? m_thumbnailPictures[size_t(batchIndex)]
                 : renderThumbnailPicture(row, cell);
             writeFile(instance_paths::thumbnail(m_program, row + 1, m_form1.Edit_kuozhanming_7.text()),
-                      encodeBitmap(frameThumbnail(picture)));
+                      thumbnailFileBytes(frameThumbnail(picture)));
             photos.setCell(row, pc::kThumbnailMark, kDone);
         }
     }

@@ -7,6 +7,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
 
+QStringList photoListRow(const StringTable &photos, int row, const QString &number)
+{
+    namespace pc = photo_column;
+    const bool landscape = photos.cell(row, pc::kOrientation) == u"heng_zhao"_s;
+    return {number, photos.cell(row, pc::kName), photos.cell(row, pc::kType).toLower(),
+            photos.cell(row, pc::kWidth), photos.cell(row, pc::kHeight),
+            landscape ? u"横照片"_s : u"竖照片"_s, u"已绑定"_s, photos.cell(row, pc::kPath).toLower()};
+}
+
 void rebuildPhotoList(Form1State &form1, const std::function<void()> &keepAlive)
 {
     namespace pc = photo_column;
@@ -16,10 +25,7 @@ void rebuildPhotoList(Form1State &form1, const std::function<void()> &keepAlive)
     for (int row = 0; row < photos.rowCount(); ++row) {
         const QString number = QString::number(row + 1);
         photos.setCell(row, pc::kNumber, number);
-        const bool landscape = photos.cell(row, pc::kOrientation) == u"heng_zhao"_s;
-        list.appendRow({number, photos.cell(row, pc::kName), photos.cell(row, pc::kType).toLower(),
-                        photos.cell(row, pc::kWidth), photos.cell(row, pc::kHeight),
-                        landscape ? u"横照片"_s : u"竖照片"_s, u"已绑定"_s, photos.cell(row, pc::kPath).toLower()});
+        list.appendRow(photoListRow(photos, row, number));
         keepAlive();
     }
 }

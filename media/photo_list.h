@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QStringList>
+
 #include <functional>
 
 namespace velumo {
 
 struct Form1State;
+class StringTable;
+
+// The photo list's row for imported photo `row`, numbered `number`.
+QStringList photoListRow(const StringTable &photos, int row, const QString &number);
 
 // Renumbers the imported photos 1 to N and rebuilds the photo panel's list from them.
 // `keepAlive` runs once per row.

@@ -4,6 +4,9 @@
 #include "app/project/form1_state.h"
 #include "app/project/photo_columns.h"
 #include "app/workspace/program_folder.h"
+#include "media/file_journal.h"
+#include "media/photo_album_change.h"
+#include "media/photo_renumbering.h"
 
 #include <QDir>
 #include <algorithm>
@@ -15,8 +18,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace velumo {
 
 namespace {
-
-const QString kInstanceRoot = u"smxcwjj\\tp_wjj\\tp_wjj\\"_s;
 
 void checkRowsExist(const MediaTables &tables, int dragged, const std::vector<int> &partners)
 {
@@ -39,21 +40,6 @@ void exchangeCards(const Form1State &form1, const ProgramFolder &program, MediaK
     renameIfPresent(scratch, second);
 }
 
-void renumberPhotoThumbnails(const Form1State &form1, const ProgramFolder &program)
-{
-    const StringTable &photos = form1.ListView_daoruxiangpian;
-    const QString folder = program.resolve(thumbnailFolder(MediaKind::Photos)) + u"/"_s;
-    const QString stem = thumbnailStem(MediaKind::Photos);
-    const QString ext = form1.Edit_kuozhanming_7.text();
-    const auto parked = [&](const QString &number) -> QString { return folder + number + u"_"_s + stem + number + ext; };
-    // Every thumbnail steps aside first, so no rename below can meet a file still in its place.
-    for (int n = 1; n <= photos.rowCount(); ++n)
-        renameIfPresent(thumbnailFile(program, form1, MediaKind::Photos, n), parked(QString::number(n)));
-    // A row's caption still holds the number its thumbnail was made under.
-    for (int row = 0; row < photos.rowCount(); ++row)
-        renameIfPresent(parked(photos.caption(row)), thumbnailFile(program, form1, MediaKind::Photos, row + 1));
-}
-
 } // namespace
 
 bool renameIfPresent(const QString &from, const QString &to)
@@ -69,38 +55,6 @@ void renumberCaptions(StringTable &table)
         table.setCaption(row, QString::number(row + 1));
 }
 
-void renumberTemplateInstances(Form1State &form1, const ProgramFolder &program)
-{
-    StringTable &photos = form1.ListView_daoruxiangpian;
-    const QString root = program.resolve(kInstanceRoot);
-    const QString movieExt = form1.Edit_kuozhanming_1.text();
-    const auto folder = [&](int n) -> QString { return root + u"tp_wjj_"_s + QString::number(n); };
-    const auto parked = [&](const QString &k) -> QString { return root + k + u"_tp_wjj_"_s + k; };
-
-    const int instances = form1.Edit_mobanleijia_sum.number();
-    for (int j = 1; j <= instances; ++j)
-        renameIfPresent(folder(j), parked(QString::number(j)));
-
-    for (int row = 0; row < photos.rowCount(); ++row)
-        photos.setCell(row, photo_column::kThumbnailMark, QString());
-    int count = 0;
-    for (int row = 0; row < photos.rowCount(); ++row) {
-        if (!photos.cell(row, photo_column::kThumbnailMark).isEmpty())
-            continue;
-        const QString k = photos.cell(row, photo_column::kInstance);
-        ++count;
-        const QString number = QString::number(count);
-        renameIfPresent(parked(k) + u"/w_j_"_s + k + movieExt, parked(k) + u"/w_j_"_s + number + movieExt);
-        renameIfPresent(parked(k), folder(count));
-        for (int other = row; other < photos.rowCount(); ++other) {
-            if (photos.cell(other, photo_column::kThumbnailMark).isEmpty() && photos.cell(other, photo_column::kInstance) == k) {
-                photos.setCell(other, photo_column::kInstance, number);
-                photos.setCell(other, photo_column::kThumbnailMark, u"jiancai_yes"_s);
-            }
-        }
-    }
-}
-
 void dropItem(Form1State &form1, const ProgramFolder &program, MediaKind kind, int dragged,
               const std::vector<int> &partners)
 {
@@ -108,15 +62,22 @@ void dropItem(Form1State &form1, const ProgramFolder &program, MediaKind kind, i
     checkRowsExist(tables, dragged, partners);
     if (partners.empty())
         return;
+    if (kind == MediaKind::Photos) {
+        // Row order is album order: the instances and thumbnails follow the rows, or on any
+        // failure nothing moves at all.
+        changePhotoAlbum(form1, program, [&](FileJournal &journal) {
+            for (const int partner : partners) {
+                tables.items.exchangeRows(dragged, partner);
+                tables.list.exchangeRows(dragged, partner);
+            }
+            renumberPhotoFiles(form1, program, journal);
+        });
+        return;
+    }
     for (const int partner : partners) {
         tables.items.exchangeRows(dragged, partner);
         tables.list.exchangeRows(dragged, partner);
-        if (kind != MediaKind::Photos)
-            exchangeCards(form1, program, kind, dragged, partner);
-    }
-    if (kind == MediaKind::Photos) {
-        renumberTemplateInstances(form1, program);
-        renumberPhotoThumbnails(form1, program);
+        exchangeCards(form1, program, kind, dragged, partner);
     }
     // Row numbers are positions: card and thumbnail files, deletes and the user all count by them.
     renumberCaptions(tables.items);

@@ -13,16 +13,12 @@ class StringTable;
 // the new order:
 // - music and lyrics: the two name cards of every exchange trade places;
 // - photos: the template instance folders and their movies are renumbered 1..M in photo
-//   order, and the thumbnails follow their photos.
+//   order, and the thumbnails follow their photos (see renumberPhotoFiles); when a rename
+//   fails, the rows and files are put back and Failure is thrown.
 // Captions of both tables are renumbered 1..N. Missing files are skipped. Throws Failure,
 // before anything changes, when a row is outside either table.
 void dropItem(Form1State &form1, const ProgramFolder &program, MediaKind kind, int dragged,
               const std::vector<int> &partners);
-
-// Renames the template instance folders "smxcwjj\tp_wjj\tp_wjj\tp_wjj_<k>" and their movies
-// "w_j_<k>" + extension setting 1 so that instances are numbered 1, 2, 3... by the first
-// photo of each instance in table order; rewrites photo columns 7 and 20 to match.
-void renumberTemplateInstances(Form1State &form1, const ProgramFolder &program);
 
 // Rewrites the captions of `table` as 1, 2, 3...
 void renumberCaptions(StringTable &table);

@@ -1,5 +1,7 @@
 #include "app/project/dialog_states.h"
 
+#include "app/project/column_captions.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
@@ -34,6 +36,27 @@ DeleteConfirmState::DeleteConfirmState()
 std::vector<HiddenValue *> DeleteConfirmState::values()
 {
     return {&Edit_delete_leixing};
+}
+
+Form10State::Form10State()
+    : Edit_delete_ID(HiddenValue::defaultingToOwnName(u"Edit_delete_ID"_s))
+{
+}
+
+std::vector<HiddenValue *> Form10State::values()
+{
+    return {&Edit_delete_ID};
+}
+
+Form11State::Form11State()
+    : Edit_buchong_xuanxiang(HiddenValue::defaultingToOwnName(u"Edit_buchong_xuanxiang"_s))
+    , suiListView_xiangpian_liebiao(u"suiListView_xiangpian_liebiao"_s, captions::photoList())
+{
+}
+
+std::vector<HiddenValue *> Form11State::values()
+{
+    return {&Edit_buchong_xuanxiang};
 }
 
 Form14State::Form14State()

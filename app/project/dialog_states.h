@@ -56,7 +56,7 @@ struct Form49State
     std::vector<HiddenValue *> values();
 };
 
-// The delete confirmations Form12 (songs) and Form13 (lyrics): which delete "确定删除" performs,
+// The delete confirmations Form9 (photos), Form12 (songs) and Form13 (lyrics): which delete "确定删除" performs,
 // "dan_ge_shang_chu" (one) or "quan_bu_shang_chu" (all).
 struct DeleteConfirmState
 {
@@ -65,6 +65,33 @@ struct DeleteConfirmState
     HiddenValue Edit_delete_leixing;
 
     std::vector<StringTable *> tables() { return {}; }
+    std::vector<HiddenValue *> values();
+};
+
+// The photo delete window Form10: the 0-based row of the photo whose template slot needs a
+// replacement before it can go.
+struct Form10State
+{
+    Form10State();
+
+    HiddenValue Edit_delete_ID;
+
+    std::vector<StringTable *> tables() { return {}; }
+    std::vector<HiddenValue *> values();
+};
+
+// The replacement picker Form11: where the replacement photo comes from,
+// "suiji_xuanze_xinxiangpian" (drawn from the album), "xuanze_xinxiangpian" (picked from the
+// album) or "tianjia_xinxiangpian" (a new file), and the album photos offered, in the photo
+// list's layout.
+struct Form11State
+{
+    Form11State();
+
+    HiddenValue Edit_buchong_xuanxiang;
+    StringTable suiListView_xiangpian_liebiao;
+
+    std::vector<StringTable *> tables() { return {&suiListView_xiangpian_liebiao}; }
     std::vector<HiddenValue *> values();
 };
 

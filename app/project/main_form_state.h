@@ -17,6 +17,7 @@ struct MainFormState
     HiddenValue Edit_str_mulu1;                         // folder prefix of template instances
     HiddenValue Edit_Width;                             // current fitting box
     HiddenValue Edit_height;
+    HiddenValue Edit_zhaopian_dizhi; // the photo that fills a deleted photo's slot
 
     std::vector<StringTable *> tables() { return {}; }
     std::vector<HiddenValue *> values();

@@ -25,6 +25,9 @@ std::vector<OwnedTable> ProjectModel::tables()
     appendOwned(all, u"Form39"_s, form39.tables());
     appendOwned(all, u"Form46"_s, form46.tables());
     appendOwned(all, u"Form49"_s, form49.tables());
+    appendOwned(all, u"Form9"_s, form9.tables());
+    appendOwned(all, u"Form10"_s, form10.tables());
+    appendOwned(all, u"Form11"_s, form11.tables());
     appendOwned(all, u"Form12"_s, form12.tables());
     appendOwned(all, u"Form13"_s, form13.tables());
     appendOwned(all, u"Form14"_s, form14.tables());
@@ -42,6 +45,9 @@ std::vector<OwnedValue> ProjectModel::values()
     appendOwned(all, u"Form39"_s, form39.values());
     appendOwned(all, u"Form46"_s, form46.values());
     appendOwned(all, u"Form49"_s, form49.values());
+    appendOwned(all, u"Form9"_s, form9.values());
+    appendOwned(all, u"Form10"_s, form10.values());
+    appendOwned(all, u"Form11"_s, form11.values());
     appendOwned(all, u"Form12"_s, form12.values());
     appendOwned(all, u"Form13"_s, form13.values());
     appendOwned(all, u"Form14"_s, form14.values());

@@ -44,6 +44,9 @@ struct ProjectModel
     Form39State form39;
     Form46State form46;
     Form49State form49;
+    DeleteConfirmState form9;
+    Form10State form10;
+    Form11State form11;
     DeleteConfirmState form12;
     DeleteConfirmState form13;
     Form14State form14;

@@ -11,6 +11,7 @@
 #include "app/windows/main_commands.h"
 #include "app/windows/main_window.h"
 #include "app/windows/music_commands.h"
+#include "app/windows/photo_delete_commands.h"
 #include "app/windows/photo_import_window.h"
 #include "app/windows/photo_preview_command.h"
 #include "app/windows/photo_preview_window.h"
@@ -82,6 +83,9 @@ std::optional<int> Application::start()
     m_mainWindow->setHintWindows(m_windows.Form30, {m_windows.Form31, m_windows.Form32, m_windows.Form33});
     m_photoCommands = std::make_unique<PhotoCommands>(m_model, *m_windows.MainForm, *m_windows.Form8,
                                                       m_setup.choosePhotos, m_mainWindow.get());
+    m_photoDelete = std::make_unique<PhotoDeleteCommands>(
+        m_model, m_setup.program, *m_random,
+        PhotoDeleteWindows{*m_windows.Form8, *m_windows.Form9, *m_windows.Form10, *m_windows.Form11, *m_windows.MainForm});
     createMediaCommands();
     connectCommands();
 
@@ -117,6 +121,25 @@ void Application::connectCommands()
     });
 
     const auto selected = [](int row) { return row == kNoItemSelected ? std::nullopt : std::optional<int>(row); };
+    main->setItemCommand(MainCommand::DeletePhoto, [this, main, selected](int row) {
+        main->closeHints();
+        m_photoDelete->deletePhoto(selected(row));
+    });
+    main->setCommand(MainCommand::DeleteAllPhotos, [this, main] {
+        main->closeHints();
+        m_photoDelete->deleteAllPhotos();
+    });
+    connect(m_photoDelete.get(), &PhotoDeleteCommands::photosChanged, main, [this, main] {
+        // The panel keeps the mode it was in; with no photo left the empty area's animation returns.
+        const bool listMode = m_model.form1.Edit_tubiao_liebiao.text() == u"liebiao"_s;
+        main->resetSelectionPreview();
+        main->rebuildPhotoPanel();
+        if (listMode)
+            main->setListMode(MediaKind::Photos, true);
+        main->clearSelection(MediaKind::Photos);
+        if (m_model.form1.ListView_daoruxiangpian.rowCount() == 0)
+            main->startIdleAnimation();
+    });
     main->setCommand(MainCommand::AddMusic, [this, main] {
         main->closeHints();
         m_music->addMusic();

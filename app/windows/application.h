@@ -21,6 +21,7 @@ class BindingCommands;
 class LyricCommands;
 class MediaPlayer;
 class MusicCommands;
+class PhotoDeleteCommands;
 class SingleInstanceLock;
 
 struct ApplicationSetup
@@ -57,6 +58,8 @@ public:
     const WindowSet &windows() const { return m_windows; }
     const ProgramFolder &program() const { return m_setup.program; }
     PhotoCommands &photoCommands() { return *m_photoCommands; }
+    // The photo panel's delete commands; they exist once start() has created the windows.
+    PhotoDeleteCommands &photoDelete() { return *m_photoDelete; }
 
     // The one media player of the program (the main window's MediaPlayer1), and the commands
     // of the music and lyric panels. They exist once start() has created the windows.
@@ -79,6 +82,7 @@ private:
     ProjectModel m_model;
     std::shared_ptr<RandomSource> m_random;
     std::unique_ptr<PhotoCommands> m_photoCommands;
+    std::unique_ptr<PhotoDeleteCommands> m_photoDelete;
     ui::SkinPictures m_skin;
     std::unique_ptr<MainWindow> m_mainWindow;
     WindowSet m_windows;

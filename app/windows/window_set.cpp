@@ -18,6 +18,8 @@
 #include "app/windows/photo_import_window.h"
 #include "app/windows/photo_preview_window.h"
 #include "app/windows/render_window.h"
+#include "app/windows/replacement_choice_dialog.h"
+#include "app/windows/replacement_picker_dialog.h"
 #include "app/windows/song_preview_window.h"
 #include "app/windows/text_effect_window.h"
 #include "app/windows/plugin_dialog.h"
@@ -104,6 +106,12 @@ QWidget *createWindow(WindowSet &windows, const WindowTitle &title, const ui::Sk
         return windows.Form6 = new ImportProgressDialog(title.objectName, title.caption, u"正在添加音乐，请稍候……"_s, skin, parent);
     if (title.objectName == u"Form7"_s)
         return windows.Form7 = new ImportProgressDialog(title.objectName, title.caption, u"正在添加歌词，请稍候……"_s, skin, parent);
+    if (title.objectName == u"Form9"_s)
+        return windows.Form9 = new ConfirmDialog(title.objectName, title.caption, u"确定删除"_s, skin, parent);
+    if (title.objectName == u"Form10"_s)
+        return windows.Form10 = new ReplacementChoiceDialog(skin, parent);
+    if (title.objectName == u"Form11"_s)
+        return windows.Form11 = new ReplacementPickerDialog(skin, *windows.Form8, replacementFileDialog(), parent);
     if (title.objectName == u"Form12"_s)
         return windows.Form12 = new ConfirmDialog(title.objectName, title.caption, u"确定删除"_s, skin, parent);
     if (title.objectName == u"Form13"_s)

@@ -30,6 +30,8 @@ class OutputSizeDialog;
 class PhotoImportWindow;
 class PhotoPreviewWindow;
 class RenderWindow;
+class ReplacementChoiceDialog;
+class ReplacementPickerDialog;
 class SongPreviewWindow;
 class TextEffectWindow;
 class PluginDialog;
@@ -52,6 +54,9 @@ struct WindowSet
     ImportProgressDialog *Form6 = nullptr; // "添加音乐"
     ui::MessageBox *Form8 = nullptr;
     ImportProgressDialog *Form7 = nullptr; // "添加歌词"
+    ConfirmDialog *Form9 = nullptr;        // "删除相片"
+    ReplacementChoiceDialog *Form10 = nullptr; // "删除相片": replace by drawing or by hand
+    ReplacementPickerDialog *Form11 = nullptr; // "删除相片": the replacement photo
     ConfirmDialog *Form12 = nullptr;       // "删除音乐"
     ConfirmDialog *Form13 = nullptr;       // "删除歌词"
     ConfirmDialog *Form14 = nullptr;       // "绑定或解绑"

@@ -1,5 +1,9 @@
 #include "media/photo/thumbnail.h"
 
+#include "app/base/failure.h"
+
+#include <QBuffer>
+#include <QImageWriter>
 #include <QPainter>
 
 #include <algorithm>
@@ -39,6 +43,17 @@ QImage frameThumbnail(const QImage &picture)
     painter.drawLine(0, bottom, right, bottom);
     painter.drawLine(right, 0, right, bottom);
     return card;
+}
+
+QByteArray thumbnailFileBytes(const QImage &card)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (!writer.write(card))
+        throw Failure(QStringLiteral("无法生成缩略图：%1").arg(writer.errorString()));
+    return bytes;
 }
 
 } // namespace velumo

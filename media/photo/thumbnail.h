@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 
@@ -15,5 +16,9 @@ QSize thumbnailPictureSize(QSize displayedPhoto, QSize cell);
 // The picture on a white card 8 pixels wider and higher, drawn at (4, 4), with a raised
 // one-pixel bevel as the outermost ring.
 QImage frameThumbnail(const QImage &picture);
+
+// The framed thumbnail as the bytes of its file (a BMP picture). Throws velumo::Failure when
+// it cannot be encoded.
+QByteArray thumbnailFileBytes(const QImage &card);
 
 } // namespace velumo

@@ -118,6 +118,32 @@ TEST_F(DropFiles, MissingPhotoFilesAreSkipped)
     EXPECT_EQ(column(form1.ListView_daoruxiangpian, 7), (QStringList{u"1"_s, u"2"_s}));
 }
 
+TEST_F(DropFiles, ASwapThatCannotRenameItsFilesPutsRowsAndFilesBack)
+{
+    test::addPhoto(form1, u"A"_s, 1);
+    test::addPhoto(form1, u"B"_s, 2);
+    form1.Edit_mobanleijia_sum.setText(u"2"_s);
+    const QString thumbs = u"smxcwjj/tp_wj/tp_slt_1/"_s;
+    const QString instances = u"smxcwjj/tp_wjj/tp_wjj/"_s;
+    write(thumbs + u"tp_slt_1_1.bmp"_s, u"thumb A"_s);
+    write(thumbs + u"tp_slt_1_2.bmp"_s, u"thumb B"_s);
+    write(instances + u"tp_wjj_1/w_j_1.rar"_s, u"movie A"_s);
+    write(instances + u"tp_wjj_2/w_j_2.rar"_s, u"movie B"_s);
+    // A file in the way of the second instance's move.
+    write(instances + u"2_tp_wjj_2"_s, u"in the way"_s);
+
+    EXPECT_THROW(dropItem(form1, program, MediaKind::Photos, 0, {1}), Failure);
+
+    EXPECT_EQ(column(form1.ListView_daoruxiangpian, 2), (QStringList{u"A"_s, u"B"_s}));
+    EXPECT_EQ(column(form1.suiListView_xiangpian_liebiao, 1), (QStringList{u"A"_s, u"B"_s}));
+    EXPECT_EQ(column(form1.ListView_daoruxiangpian, 7), (QStringList{u"1"_s, u"2"_s}));
+    EXPECT_EQ(read(thumbs + u"tp_slt_1_1.bmp"_s), u"thumb A"_s);
+    EXPECT_EQ(read(thumbs + u"tp_slt_1_2.bmp"_s), u"thumb B"_s);
+    EXPECT_EQ(read(instances + u"tp_wjj_1/w_j_1.rar"_s), u"movie A"_s);
+    EXPECT_EQ(read(instances + u"tp_wjj_2/w_j_2.rar"_s), u"movie B"_s);
+    EXPECT_FALSE(tree.exists(instances + u"1_tp_wjj_1"_s));
+}
+
 TEST_F(DropFiles, SwappingSongsTradesTheirNameCardsAndRenumbersTheRows)
 {
     test::addSong(form1, u"one"_s);

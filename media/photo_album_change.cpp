@@ -1,0 +1,69 @@
+#include "media/photo_album_change.h"
+
+#include "app/project/form1_state.h"
+#include "app/workspace/program_folder.h"
+#include "media/file_journal.h"
+
+#include <utility>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velumo {
+namespace {
+
+// The photo tables and the values that photo changes write, as they stand.
+class PhotoTablesSnapshot
+{
+public:
+    explicit PhotoTablesSnapshot(Form1State &form1)
+    {
+        for (StringTable *table :
+             {&form1.ListView_daoruxiangpian, &form1.suiListView_xiangpian_liebiao,
+              &form1.ListView_daoruxiangpian_tuodong_linshi, &form1.ListView_daoruxiangpianchuli,
+              &form1.ListView_hengzhaopian_suijishu, &form1.ListView_shuzhaopian_suijishu,
+              &form1.ListView_hengzhaopian_suijishu_wei_1, &form1.ListView_shuzhaopian_suijishu_wei_1}) {
+            QList<QStringList> rows;
+            for (int row = 0; row < table->rowCount(); ++row)
+                rows.append(table->row(row));
+            m_tables.emplace_back(table, std::move(rows));
+        }
+        for (HiddenValue *value : {&form1.Edit_mobanleijia_sum, &form1.Edit_xiangpian_down_id,
+                                   &form1.Edit_xianshikuang_pailie})
+            m_values.emplace_back(value, value->text());
+    }
+
+    void restore() const
+    {
+        for (const auto &[table, rows] : m_tables) {
+            table->clear();
+            for (const QStringList &row : rows)
+                table->appendRow(row);
+        }
+        for (const auto &[value, text] : m_values)
+            value->setText(text);
+    }
+
+private:
+    std::vector<std::pair<StringTable *, QList<QStringList>>> m_tables;
+    std::vector<std::pair<HiddenValue *, QString>> m_values;
+};
+
+} // namespace
+
+void changePhotoAlbum(Form1State &form1, const ProgramFolder &program,
+                      const std::function<void(FileJournal &)> &change)
+{
+    const PhotoTablesSnapshot before(form1);
+    FileJournal journal(program.resolve(u"smxcwjj\\tp_wjj\\shanchu_linshi\\"_s));
+    try {
+        change(journal);
+    } catch (...) {
+        journal.rollback();
+        before.restore();
+        throw;
+    }
+    journal.commit();
+}
+
+} // namespace velumo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+namespace velumo {
+
+class FileJournal;
+class ProgramFolder;
+struct Form1State;
+
+// Runs one change of the album's photos (a delete, a replacement, an exchange) as a whole:
+// `change` edits the photo tables and values of the main window and makes every file change
+// through the journal it is given. When it throws, the tables, values and files are put back
+// as they were and the exception goes on to the caller.
+void changePhotoAlbum(Form1State &form1, const ProgramFolder &program,
+                      const std::function<void(FileJournal &)> &change);
+
+} // namespace velumo
