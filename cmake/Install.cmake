@@ -19,7 +19,7 @@ install(DIRECTORY ${VELUMO_PROGRAM_DIR}/cj ${VELUMO_PROGRAM_DIR}/yinyuegeci ${PR
 install(FILES ${PROJECT_SOURCE_DIR}/desktop/org.velumo.Velumo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/desktop/org.velumo.Velumo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${VELUMO_DESKTOP_FILES_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-install(FILES ${VELUMO_DESKTOP_FILES_DIR}/man/velumo-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${VELUMO_DESKTOP_FILES_DIR}/man/velumo-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # A Debian package: cpack -G DEB in the build folder writes velumo_<version>_amd64.deb.
 set(CPACK_GENERATOR DEB)
@@ -31,8 +31,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Velumo developers <velumo@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
+# The first line of the control file's description is the summary above; this is the rest.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Turns photos into an album video with music, lyrics and captions\n Every photo is placed in an animated template, the songs play with their lyrics and\n karaoke lines, and the album is written as a VCD, SVCD or DVD MPEG, a DVD disc\n image, an AVI, an MP4 or a picture sequence. Includes velumo-cli, which makes\n albums without windows.")
+    "Every photo is placed in an animated template, the songs play with their lyrics and karaoke\nlines, and the album is written as a VCD, SVCD or DVD MPEG, a DVD disc image, an AVI, an MP4\nor a picture sequence. Includes velumo-cli, which makes albums without windows.")
 # The Qt and FFmpeg libraries come from the programs' own links; the platform, image and
 # multimedia plug-ins Qt loads are in those same packages (libqt6gui6, libqt6multimedia6).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

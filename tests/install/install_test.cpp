@@ -134,7 +134,7 @@ TEST_F(InstalledTree, HoldsTheProgramsTheirDataAndTheDesktopFiles)
           u"share/velumo/cj/cj.swf"_s, u"share/velumo/help/plugin.html"_s, u"share/velumo/help/templates.html"_s,
           u"share/velumo/yinyuegeci/甜蜜蜜.mp3"_s, u"share/velumo/yinyuegeci/甜蜜蜜.lrc"_s,
           u"share/velumo/yinyuegeci/甜蜜蜜.ksc"_s, u"share/applications/org.velumo.Velumo.desktop"_s,
-          u"share/metainfo/org.velumo.Velumo.metainfo.xml"_s, u"share/man/man1/velumo-cli.1"_s})
+          u"share/metainfo/org.velumo.Velumo.metainfo.xml"_s, u"share/man/man1/velumo-cli.1.gz"_s})
         EXPECT_TRUE(QFileInfo(installed(file)).isFile()) << file.toStdString();
     EXPECT_FALSE(QDir(installed(u"share/velumo/smxcwjj/wj_0_or_2/wjj_01"_s)).isEmpty());
     EXPECT_EQ(QDir(installed(u"share/velumo/smxcwjj/wj_0_or_2/wjj_01"_s)).entryList(QDir::Files),
@@ -168,7 +168,7 @@ TEST_F(InstalledTree, ManualPageShowsTheOptionsOfTheHelp)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"MANWIDTH"_s, u"80"_s);
     env.insert(u"LANG"_s, u"C.UTF-8"_s);
-    const Ran page = run(u"man"_s, {u"-l"_s, installed(u"share/man/man1/velumo-cli.1"_s)}, env);
+    const Ran page = run(u"man"_s, {u"-l"_s, installed(u"share/man/man1/velumo-cli.1.gz"_s)}, env);
     ASSERT_EQ(page.exitCode, 0) << page.err.toStdString();
     const Ran help = run(installed(u"bin/velumo-cli"_s), {u"--help"_s}, userEnvironment());
     for (const QString &option : {u"--output"_s, u"--dvd-image"_s, u"--caption"_s, u"--dump-tables"_s, u"--version"_s}) {
