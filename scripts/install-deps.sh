@@ -22,8 +22,12 @@ packages=(
     # DVD disc images: dvdauthor authors the title and fills its navigation packs, genisoimage
     # writes the UDF + ISO 9660 image; the tests read images back with xorriso
     dvdauthor genisoimage xorriso
-    # running: CJK fonts for the Chinese interface, a virtual display for headless runs
-    fonts-noto-cjk fonts-wqy-zenhei xvfb xauth e2fsprogs
+    # running: CJK fonts for the Chinese interface, a virtual display for headless runs;
+    # xdg-open opens folders and pages in the desktop's programs
+    fonts-noto-cjk fonts-wqy-zenhei xvfb xauth e2fsprogs xdg-utils
+    # the installation test: checking the desktop entry, the metainfo and the manual page;
+    # dpkg-shlibdeps for the package's library dependencies
+    desktop-file-utils appstream man-db dpkg-dev
 )
 
 missing=()

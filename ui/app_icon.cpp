@@ -57,4 +57,43 @@ QPixmap makeAppIcon(int size)
     return pixmap;
 }
 
+QByteArray appIconSvg()
+{
+    // The shapes and colours of makeAppIcon(), in its 64-unit coordinates.
+    QByteArray svg = R"svg(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
+  <defs>
+    <linearGradient id="gold" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="64" y2="64">
+      <stop offset="0" stop-color="#fade96"/>
+      <stop offset="0.5" stop-color="#c49242"/>
+      <stop offset="1" stop-color="#785222"/>
+    </linearGradient>
+    <linearGradient id="sky" gradientUnits="userSpaceOnUse" x1="0" y1="14" x2="0" y2="50">
+      <stop offset="0" stop-color="#40285c"/>
+      <stop offset="0.6" stop-color="#ec7848"/>
+      <stop offset="1" stop-color="#fcc46e"/>
+    </linearGradient>
+    <radialGradient id="sun" gradientUnits="userSpaceOnUse" cx="40" cy="36" r="9">
+      <stop offset="0" stop-color="#fff6c8"/>
+      <stop offset="1" stop-color="#ffc85a"/>
+    </radialGradient>
+    <clipPath id="scene"><rect x="10" y="14" width="44" height="36"/></clipPath>
+  </defs>
+  <rect x="4" y="8" width="56" height="48" rx="6" ry="6" fill="url(#gold)"/>
+  <rect x="10" y="14" width="44" height="36" fill="url(#sky)"/>
+  <g clip-path="url(#scene)">
+    <circle cx="40" cy="36" r="7" fill="url(#sun)"/>
+    <path d="M10 50 C20 34 28 38 34 44 C40 38 50 36 54 42 L54 50 Z" fill="#301e28"/>
+  </g>
+  <g fill="#3c2814">
+)svg";
+    for (int x = 12; x <= 48; x += 9) {
+        for (const char *y : {"9.5", "51.5"})
+            svg += "    <rect x=\"" + QByteArray::number(x) + "\" y=\"" + y
+                   + "\" width=\"4\" height=\"3\" rx=\"1\" ry=\"1\"/>\n";
+    }
+    svg += "  </g>\n</svg>\n";
+    return svg;
+}
+
 } // namespace velumo::ui

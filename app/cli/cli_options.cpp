@@ -4,6 +4,7 @@
 #include "app/cli/media_batches.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -36,6 +37,11 @@ struct Options
     QCommandLineOption dumpTables{u"dump-tables"_s, u"制作结束后把全部项目表写成 DIR/<窗口>.<表名>.tsv，隐藏值写成 DIR/values.tsv（窗口.名称 与值）。"_s, u"DIR"_s};
 };
 
+QString fileArgumentText()
+{
+    return u"相片（.jpg）、音乐（.mp3）、LRC 歌词（.lrc）或卡拉OK歌词（.ksc）。"_s;
+}
+
 void describe(QCommandLineParser &parser, Options &options)
 {
     parser.setApplicationDescription(
@@ -46,10 +52,11 @@ void describe(QCommandLineParser &parser, Options &options)
         "velumo-cli ksc FILE 按程序读取的方式列出卡拉OK歌词（KSC）的每一行：开始时间、结束时间、歌词内容、出现、"
         "隐去、滚动时间、A 或 B、处理后的歌词和各字的 字:帧数，以制表符分隔。"_s);
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addOptions({options.output, options.overwrite, options.dvdImage, options.kind, options.size, options.standard, options.quality,
                        options.length, options.loopMusic, options.loopPictures, options.cropLandscape,
                        options.cropPortrait, options.lyricType, options.caption, options.seed, options.dumpTables});
-    parser.addPositionalArgument(u"FILE"_s, u"相片（.jpg）、音乐（.mp3）、LRC 歌词（.lrc）或卡拉OK歌词（.ksc）。"_s, u"FILE..."_s);
+    parser.addPositionalArgument(u"FILE"_s, fileArgumentText(), u"FILE..."_s);
 }
 
 CommandLineError badValue(const QCommandLineOption &option, const QString &value, const QString &allowed)
@@ -186,6 +193,8 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
     }
     if (parser.isSet(u"help"_s))
         return HelpRequest{parser.helpText()};
+    if (parser.isSet(u"version"_s))
+        return HelpRequest{QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n'};
 
     const QStringList positional = parser.positionalArguments();
     if (!positional.isEmpty() && positional.constFirst() == u"lrc"_s) {
@@ -199,6 +208,70 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
         return KscListing{positional.at(1)};
     }
     return albumOptions(parser, options);
+}
+
+} // namespace velumo::cli
+
+namespace velumo::cli {
+namespace {
+
+// Text for a man page line: backslashes and hyphens written as troff wants them, and no line
+// starting with a control character.
+QString troff(const QString &text)
+{
+    QString out = text;
+    out.replace(u'\\', u"\\e"_s);
+    out.replace(u'-', u"\\-"_s);
+    // troff finds no place to break a line of Chinese: offer one after each punctuation mark.
+    for (const QChar mark : u"，。；：、）"_s)
+        out.replace(mark, QString(mark) + u"\\:"_s);
+    QStringList lines = out.split(u'\n');
+    for (QString &line : lines) {
+        if (line.startsWith(u'.') || line.startsWith(u'\''))
+            line.prepend(u"\\&"_s);
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+QString manualPage(const QString &version)
+{
+    QCommandLineParser parser;
+    Options options;
+    describe(parser, options);
+    const QList<QCommandLineOption> all = {options.output, options.overwrite, options.dvdImage, options.kind,
+                                           options.size, options.standard, options.quality, options.length,
+                                           options.loopMusic, options.loopPictures, options.cropLandscape,
+                                           options.cropPortrait, options.lyricType, options.caption, options.seed,
+                                           options.dumpTables};
+    QStringList description = parser.applicationDescription().split(u'\n');
+    const QString summary = description.takeFirst();
+
+    QString page;
+    page += u".TH VELUMO\\-CLI 1 \"\" \"Velumo %1\" \"User Commands\"\n"_s.arg(version);
+    // Left-aligned: justifying lines of Chinese spreads their few spaces wide.
+    page += u".ds AD l\n.ad l\n.nh\n"_s;
+    page += u".SH NAME\nvelumo\\-cli \\- "_s + troff(summary) + u'\n';
+    page += u".SH SYNOPSIS\n.B velumo\\-cli\n[\\fIOPTION\\fR]... \\fIFILE\\fR...\n.br\n"_s
+            u".B velumo\\-cli lrc\n\\fIFILE\\fR\n.br\n.B velumo\\-cli ksc\n\\fIFILE\\fR\n"_s;
+    page += u".SH DESCRIPTION\n"_s + troff(summary) + u'\n';
+    for (const QString &paragraph : description)
+        page += u".PP\n"_s + troff(paragraph) + u'\n';
+    page += u".SH OPTIONS\n"_s;
+    for (const QCommandLineOption &option : all) {
+        page += u".TP\n\\fB\\-\\-"_s + troff(option.names().constFirst()) + u"\\fR"_s;
+        if (!option.valueName().isEmpty())
+            page += u" \\fI"_s + troff(option.valueName()) + u"\\fR"_s;
+        page += u'\n' + troff(option.description()) + u'\n';
+    }
+    page += u".TP\n\\fB\\-h\\fR, \\fB\\-\\-help\\fR\n显示帮助。\n"_s
+            u".TP\n\\fB\\-v\\fR, \\fB\\-\\-version\\fR\n显示版本。\n"_s;
+    page += u".SH ARGUMENTS\n.TP\n\\fIFILE\\fR\n"_s
+            + troff(fileArgumentText()) + u'\n';
+    page += u".SH EXIT STATUS\n.TP\n0\n相册已制作完成，或列表已列出。\n.TP\n1\n没有制作相册（没有留下任何文件），或文件无法读取。\n"_s
+            u".TP\n2\n命令行无法使用。\n"_s;
+    return page;
 }
 
 } // namespace velumo::cli

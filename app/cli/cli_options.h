@@ -68,4 +68,7 @@ using ParsedCommandLine = std::variant<AlbumOptions, LrcListing, KscListing, Hel
 // `arguments` as main() receives them, the program name first.
 ParsedCommandLine parseCommandLine(const QStringList &arguments);
 
+// The manual page (troff, section 1) written from the same option texts as --help.
+QString manualPage(const QString &version);
+
 } // namespace velumo::cli

@@ -77,6 +77,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(u"velumo-cli"_s);
+    QGuiApplication::setApplicationVersion(QStringLiteral(VELUMO_VERSION));
     installFontSubstitutions();
 
     const cli::ParsedCommandLine parsed = cli::parseCommandLine(QGuiApplication::arguments());

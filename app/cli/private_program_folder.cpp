@@ -1,6 +1,7 @@
 #include "app/cli/private_program_folder.h"
 
 #include "app/base/failure.h"
+#include "app/workspace/installed_library.h"
 #include "app/workspace/working_tree.h"
 
 #include <QDir>
@@ -12,14 +13,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace velumo::cli {
 namespace {
-
-// What the build installs beside the program: the two library folders and the closing
-// template. The probe movie plays no part without windows.
-const QStringList kLibraryParts = {
-    u"smxcwjj\\wj_0_or_2\\wjj_01"_s,
-    u"smxcwjj\\wj_0_or_2\\wjj_02"_s,
-    u"smxcwjj\\wj_0_or_1\\wj_1.rar"_s,
-};
 
 void copyFile(const QString &from, const QString &to)
 {
@@ -55,10 +48,12 @@ QString checkedPath(const QTemporaryDir &folder)
 
 PrivateProgramFolder::PrivateProgramFolder(const ProgramFolder &installed)
     : m_folder(QDir::tempPath() + u"/velumo-cli-XXXXXX"_s)
-    , m_program(checkedPath(m_folder))
+    , m_program(checkedPath(m_folder), installed.shippedPath())
 {
-    for (const QString &part : kLibraryParts)
-        copyPart(installed.resolve(part), m_program.resolve(part));
+    // The library as shipped (beside the executable, or in share/velumo of an installed
+    // program); the probe movie plays no part without windows.
+    for (const QString &part : installed_library::parts())
+        copyPart(installed.resolveShipped(part), m_program.resolve(part));
     working_tree::prepare(m_program);
 }
 

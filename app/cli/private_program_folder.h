@@ -6,11 +6,12 @@
 
 namespace velumo::cli {
 
-// The program folder one run of velumo-cli works in. The program's working tree lives beside
-// the executable and is cleared whenever the program starts, so a command-line run never
-// works there: it may run while the program runs, and several runs may go side by side. Each
+// The program folder one run of velumo-cli works in. The program's working tree (beside the
+// executable, or in the user's folder of an installed program) is cleared whenever the program
+// starts, so a command-line run never works there: it may run while the program runs, and
+// several runs may go side by side. Each
 // run gets a fresh folder of its own in the system's temporary folder, holding a copy of the
-// installed template library (a few megabytes; a copy, never a link, so that the working
+// shipped template library (a few megabytes; a copy, never a link, so that the working
 // tree's clean-ups can never reach the installed files). The folder and everything made in
 // it are removed when the run ends.
 class PrivateProgramFolder

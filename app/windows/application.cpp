@@ -20,6 +20,7 @@
 #include "app/windows/song_preview_window.h"
 #include "app/windows/text_effect_window.h"
 #include "app/windows/plugin_dialog.h"
+#include "app/workspace/installed_library.h"
 #include "app/workspace/single_instance.h"
 #include "app/workspace/working_tree.h"
 #include "players/audio/ffmpeg_media_player.h"
@@ -50,6 +51,17 @@ std::optional<int> Application::start()
     if (!m_instanceLock->tryAcquire())
         return 0;
 
+    // An installed program reads its own user's copy of the installed library, brought up to
+    // date before the catalogue reads it; one user's copy is never another's.
+    std::optional<QString> workspaceProblem;
+    if (m_setup.program.isSeparateFromShipped()) {
+        try {
+            installed_library::bring(m_setup.program.shippedPath(), m_setup.program.path());
+        } catch (const Failure &failure) {
+            workspaceProblem = failure.message();
+        }
+    }
+
     m_skin = ui::makeSkinPictures();
     m_mainWindow = std::make_unique<MainWindow>(m_skin, m_model, m_setup.program, m_setup.endProcess);
     m_windows.Form1 = m_mainWindow.get();
@@ -69,15 +81,16 @@ std::optional<int> Application::start()
         countTemplateSlots(m_model.form1);
     }
 
-    std::optional<QString> workspaceProblem;
-    try {
-        working_tree::prepare(m_setup.program);
-    } catch (const Failure &failure) {
-        workspaceProblem = failure.message();
+    if (!workspaceProblem) {
+        try {
+            working_tree::prepare(m_setup.program);
+        } catch (const Failure &failure) {
+            workspaceProblem = failure.message();
+        }
     }
 
-    const HelpPages help{QUrl::fromLocalFile(m_setup.program.resolve(u"help\\plugin.html"_s)),
-                         QUrl::fromLocalFile(m_setup.program.resolve(u"help\\plugin.html"_s)).resolved(QUrl(u"#install"_s))};
+    const QUrl pluginHelp = QUrl::fromLocalFile(m_setup.program.resolveShipped(u"help\\plugin.html"_s));
+    const HelpPages help{pluginHelp, pluginHelp.resolved(QUrl(u"#install"_s))};
     createSecondaryWindows(m_windows, m_skin, help, {m_setup.program, m_model, *m_random, m_setup.playerFactory});
     m_mainWindow->setMessageBox(m_windows.Form8);
     m_mainWindow->setHintWindows(m_windows.Form30, {m_windows.Form31, m_windows.Form32, m_windows.Form33});
@@ -266,7 +279,7 @@ void Application::createMediaCommands()
 
 void Application::startupCheck()
 {
-    const QString probeMovie = m_setup.program.resolve(u"cj\\cj.swf"_s);
+    const QString probeMovie = m_setup.program.resolveShipped(u"cj\\cj.swf"_s);
     if (!probeTemplatePlayer(m_setup.playerFactory, m_setup.program.path(), probeMovie))
         m_windows.Form65->exec();
 }

@@ -247,7 +247,7 @@ void MainWindow::buildAreaLabels()
         if (m_commands.has(MainCommand::OpenWebsite))
             runCommand(MainCommand::OpenWebsite);
         else
-            QDesktopServices::openUrl(QUrl::fromLocalFile(m_program.resolve(u"help\\templates.html"_s)));
+            QDesktopServices::openUrl(QUrl::fromLocalFile(m_program.resolveShipped(u"help\\templates.html"_s)));
     });
 }
 

@@ -28,7 +28,7 @@ ChooseMediaFiles fileDialogChooser(QWidget *parent, const QString &title, const 
 
 QString sampleMediaFile(const ProgramFolder &program, const QString &fileName)
 {
-    const QString path = program.resolve(u"yinyuegeci\\"_s + fileName);
+    const QString path = program.resolveShipped(u"yinyuegeci\\"_s + fileName);
     return QFileInfo::exists(path) ? path : QString();
 }
 

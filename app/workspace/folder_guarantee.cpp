@@ -26,8 +26,13 @@ void ensureFolder(const QString &folder, std::chrono::milliseconds patience)
             break;
         QThread::msleep(50);
     }
-    throw Failure(u"无法创建工作文件夹：\n"_s + QDir::toNativeSeparators(QDir::cleanPath(folder))
-                  + u"\n请确认软件所在的文件夹可以写入，然后重新启动软件。"_s);
+    throw unusableWorkingFolder(folder);
+}
+
+Failure unusableWorkingFolder(const QString &folder)
+{
+    return Failure(u"无法创建工作文件夹：\n"_s + QDir::toNativeSeparators(QDir::cleanPath(folder))
+                   + u"\n请确认这个文件夹可以写入，然后重新启动软件。"_s);
 }
 
 } // namespace velumo

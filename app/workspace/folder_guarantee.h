@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/base/failure.h"
+
 #include <QString>
 
 #include <chrono>
@@ -12,5 +14,8 @@ namespace velumo {
 // a file in the way) throws velumo::Failure naming the folder, instead of retrying forever.
 void ensureFolder(const QString &folder,
                   std::chrono::milliseconds patience = std::chrono::milliseconds(2000));
+
+// The failure for a working folder that cannot be created or written, naming it.
+Failure unusableWorkingFolder(const QString &folder);
 
 } // namespace velumo

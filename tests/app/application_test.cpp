@@ -12,6 +12,7 @@
 #include "app/windows/song_preview_window.h"
 #include "app/windows/effect_settings_panel.h"
 #include "app/windows/text_effect_window.h"
+#include "app/workspace/installed_library.h"
 #include "app/workspace/working_tree.h"
 #include "media/lyric_style.h"
 #include "media/media_lists.h"
@@ -518,4 +519,42 @@ TEST_F(ApplicationTest, TextEffectsButtonOpensForm3AndTheSummaryCountsItsCaption
     EXPECT_FALSE(form3->isVisible());
     EXPECT_EQ(app->model().form1.ListView_Label.rowCount(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(count->text(), u"2"_s, 2000);
+}
+
+// An installed program: the library shipped read-only elsewhere, the user's own program folder.
+TEST_F(ApplicationTest, InstalledProgramWorksInTheUsersFolderWithACopyOfTheLibrary)
+{
+    installTemplate(u"a.rar"_s); // into `program`, which plays the shipped share/velumo here
+    installed_library::writeManifest(program.path());
+    TempTree home;
+    const QString userFolder = home.abs(u"data/velumo"_s);
+    auto app = std::make_unique<Application>(ApplicationSetup{
+        ProgramFolder(userFolder, program.path()), workingPlayer(), [this](int code) { endedWith.push_back(code); },
+        lockFolder.path(), {}, std::make_shared<SeededRandomSource>(7)});
+
+    ASSERT_FALSE(app->start().has_value());
+    EXPECT_EQ(app->model().form1.ListView_mobancanshu.rowCount(), 1);
+    EXPECT_TRUE(home.exists(u"data/velumo/smxcwjj/wj_0_or_2/wjj_01/a.rar"_s));
+    EXPECT_TRUE(home.isFolder(u"data/velumo/smxcwjj/tp_wj/tp_slt_1"_s)) << "the working tree is the user's";
+    EXPECT_FALSE(program.exists(u"smxcwjj/tp_wj"_s)) << "the shipped folder is never written";
+}
+
+TEST_F(ApplicationTest, InstalledProgramWithAnUnusableUserFolderSaysWhichFolder)
+{
+    installTemplate(u"a.rar"_s);
+    installed_library::writeManifest(program.path());
+    TempTree home;
+    home.writeFile(u"velumo"_s, "a file where the user's folder belongs");
+    auto app = std::make_unique<Application>(ApplicationSetup{
+        ProgramFolder(home.abs(u"velumo"_s), program.path()), workingPlayer(),
+        [this](int code) { endedWith.push_back(code); }, lockFolder.path(), {}, std::make_shared<SeededRandomSource>(7)});
+    QString told;
+    velumo::test::answerNextMessageBox(&told);
+
+    const std::optional<int> code = app->start();
+
+    EXPECT_TRUE(told.contains(u"无法创建工作文件夹"_s)) << told.toStdString();
+    EXPECT_TRUE(told.contains(home.abs(u"velumo"_s))) << told.toStdString();
+    ASSERT_TRUE(code.has_value());
+    EXPECT_NE(*code, 0);
 }

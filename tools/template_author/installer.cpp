@@ -1,5 +1,7 @@
 #include "tools/template_author/installer.h"
 
+#include "app/base/failure.h"
+#include "app/workspace/installed_library.h"
 #include "templates/template_package.h"
 #include "tools/template_author/library.h"
 
@@ -55,6 +57,12 @@ int installLibrary(const QString &programFolder)
     writeFile(program.filePath(QString::fromLatin1(kClosingPackage)),
               wrapPackage(toByteArray(composeMovie(closingTemplate()))));
     writeFile(program.filePath(QString::fromLatin1(kProbeMovie)), toByteArray(probeMovie()));
+    // An installed program compares this with its user's copy of the library.
+    try {
+        installed_library::writeManifest(programFolder);
+    } catch (const Failure &failure) {
+        throw InstallError(failure.message().toStdString());
+    }
     return int(library.size());
 }
 

@@ -20,7 +20,8 @@ inline constexpr char kProbeMovie[] = "cj/cj.swf";
 
 // Writes the whole library into `programFolder`: a parameter package and a movie package per
 // template under the same name in the two library folders (emptied first, so that no template
-// of an earlier build lingers), the closing template and the probe movie. Returns the number
+// of an earlier build lingers), the closing template, the probe movie and the manifest an
+// installed program checks its user's copy of the library with. Returns the number
 // of photo templates. Throws InstallError when a file cannot be written.
 int installLibrary(const QString &programFolder);
 

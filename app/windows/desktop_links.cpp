@@ -1,0 +1,36 @@
+#include "app/windows/desktop_links.h"
+
+#include "app/base/desktop_launcher.h"
+#include "ui/message_box.h"
+
+#include <QDesktopServices>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velumo {
+namespace {
+
+const QStringList kSchemes = {u"file"_s, u"http"_s, u"https"_s};
+
+} // namespace
+
+DesktopLinks::DesktopLinks(ui::MessageBox &messages)
+    : m_messages(messages)
+{
+    for (const QString &scheme : kSchemes)
+        QDesktopServices::setUrlHandler(scheme, this, "open");
+}
+
+DesktopLinks::~DesktopLinks()
+{
+    for (const QString &scheme : kSchemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
+void DesktopLinks::open(const QUrl &url)
+{
+    if (!openOnDesktop(url))
+        m_messages.showMessage(cannotOpenMessage(url));
+}
+
+} // namespace velumo
