@@ -205,10 +205,11 @@ void SongPreviewWindow::tick()
 {
     if (!m_preview)
         return;
+    const QString lineBefore = m_preview->line().text();
     m_preview->tick();
     if (!m_preview->isPlaying())
         m_positionTimer.stop();
-    showState();
+    showState(m_preview->line().text() != lineBefore);
 }
 
 void SongPreviewWindow::stopPlaying()
@@ -243,7 +244,7 @@ void SongPreviewWindow::done(int result)
     SkinnedDialog::done(result);
 }
 
-void SongPreviewWindow::showState()
+void SongPreviewWindow::showState(bool panelChanged)
 {
     if (!m_preview)
         return;
@@ -255,7 +256,8 @@ void SongPreviewWindow::showState()
         m_lyricBox->setCurrentIndex(-1);
     m_currentTime->setText(m_preview->currentTime());
     m_totalTime->setText(m_preview->totalTime());
-    m_panel->update();
+    if (panelChanged)
+        m_panel->update();
 }
 
 QWidget *SongPreviewWindow::lyricPanel() const

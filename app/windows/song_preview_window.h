@@ -67,7 +67,9 @@ protected:
 private:
     void buildControls(SongPreviewKind kind);
     void tick();
-    void showState();
+    // The controls brought in line with the preview; the lyric panel is repainted only when
+    // `panelChanged` (the position timer ticks far more often than the line changes).
+    void showState(bool panelChanged = true);
     // Runs a step of the preview; a failure is told, then the window closes.
     template <typename Step> void runChecked(Step step);
 
