@@ -18,6 +18,18 @@ target_compile_definitions(velumo_common INTERFACE
     QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 target_include_directories(velumo_common INTERFACE ${PROJECT_SOURCE_DIR})
 
+# Unity builds compile a target's files in batches, so the Qt and test headers are parsed once
+# per batch instead of once per file; that halves a cold build. In a batch, GCC takes types of a
+# file's anonymous namespace as coming from a header and would warn on every test fixture.
+option(VELUMO_UNITY_BUILD "Compile each target's files in batches" ON)
+if(VELUMO_UNITY_BUILD)
+    set(CMAKE_UNITY_BUILD ON)
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(velumo_common INTERFACE -Wno-subobject-linkage)
+    endif()
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})

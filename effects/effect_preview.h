@@ -11,7 +11,7 @@
 namespace velumo {
 
 // The preview's clock runs at the album's 25 ticks a second; the first tick is at the start.
-inline constexpr int kPreviewTicksPerSecond = 25;
+inline constexpr int kCaptionPreviewTicksPerSecond = 25;
 qint64 previewTickAfter(qint64 elapsedMs);
 // The clock as the editor shows it: "mm:ss" of the tick's whole seconds.
 QString previewClockText(qint64 tick);

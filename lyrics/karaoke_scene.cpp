@@ -1,16 +1,10 @@
 #include "lyrics/karaoke_scene.h"
 
+#include "lyrics/ksc_fields.h"
+
 #include <algorithm>
 
 namespace velumo {
-namespace {
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-} // namespace
 
 qint64 kscTimeMs(const QString &time)
 {

@@ -118,7 +118,7 @@ void fillPreviewTables(Form46State &state, const KscScript &script, const QList<
             wiped += lineWidths.value(k - 1);
             put(texts, k, n, unit.text);
             put(widths, k, n, wiped);
-            put(ticks, k, n, int(qint64(unit.ms) * kPreviewTicksPerSecond / 1000));
+            put(ticks, k, n, int(qint64(unit.ms) * kKaraokePreviewTicksPerSecond / 1000));
         }
     }
 }

@@ -28,7 +28,7 @@ void createKaraokeGrids(const KaraokeGrids &grids, const std::function<void()> &
 
 // The preview measures the wipe in milliseconds of the song: its steps are ticks of a
 // millisecond clock, so a unit's steps are its duration in milliseconds.
-inline constexpr int kPreviewTicksPerSecond = 1000;
+inline constexpr int kKaraokePreviewTicksPerSecond = 1000;
 
 // Fills the karaoke window's work tables from a parsed script: the raw lines, the line table
 // with its appear, hide and wipe-start times, side and processed line, the two time lists,

@@ -16,11 +16,6 @@ constexpr int kFieldCount = 4;
 // A unit of 9,999,999 ms is close to three hours; longer is no duration.
 constexpr qsizetype kMaxDurationDigits = 7;
 
-bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 // Whole seconds of a start or end time: minutes from characters 1–2, seconds from 4–5.
 std::optional<int> wholeSeconds(QStringView time)
 {

@@ -1,9 +1,11 @@
 #include "media/photo_album_change.h"
 
+#include "app/base/failure.h"
 #include "app/project/form1_state.h"
 #include "app/workspace/program_folder.h"
 #include "media/file_journal.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -50,6 +52,13 @@ private:
 };
 
 } // namespace
+
+void checkPhotoInAlbum(const Form1State &form1, int row)
+{
+    const int rows = std::min(form1.ListView_daoruxiangpian.rowCount(), form1.suiListView_xiangpian_liebiao.rowCount());
+    if (row < 0 || row >= rows)
+        throw Failure(u"要删除的相片已不在列表中，请重新选择。"_s);
+}
 
 void changePhotoAlbum(Form1State &form1, const ProgramFolder &program,
                       const std::function<void(FileJournal &)> &change)

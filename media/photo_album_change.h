@@ -8,6 +8,10 @@ class FileJournal;
 class ProgramFolder;
 struct Form1State;
 
+// Throws velumo::Failure when `row` is no longer a photo of both the imported table and the
+// panel's list (the list changed while the window that chose it was open).
+void checkPhotoInAlbum(const Form1State &form1, int row);
+
 // Runs one change of the album's photos (a delete, a replacement, an exchange) as a whole:
 // `change` edits the photo tables and values of the main window and makes every file change
 // through the journal it is given. When it throws, the tables, values and files are put back

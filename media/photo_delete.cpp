@@ -15,13 +15,6 @@ namespace {
 
 namespace pc = photo_column;
 
-void checkInAlbum(const Form1State &form1, int row)
-{
-    const int rows = std::min(form1.ListView_daoruxiangpian.rowCount(), form1.suiListView_xiangpian_liebiao.rowCount());
-    if (row < 0 || row >= rows)
-        throw Failure(u"要删除的相片已不在列表中，请重新选择。"_s);
-}
-
 void clearPanelSelection(Form1State &form1)
 {
     form1.Edit_xiangpian_down_id.setText(u"wu"_s);
@@ -43,7 +36,7 @@ bool sharesTemplateInstance(const Form1State &form1, int row)
 
 void deletePhoto(Form1State &form1, const ProgramFolder &program, int row)
 {
-    checkInAlbum(form1, row);
+    checkPhotoInAlbum(form1, row);
     if (sharesTemplateInstance(form1, row))
         throw Failure(u"这张相片和其它相片共用一个模板，只能补充一张相片代替它。"_s);
 

@@ -44,11 +44,6 @@ CropModes cropModes(const Form17State &form17)
     return {form17.suiRadioButton_hengzhaopian_quanping, form17.suiRadioButton_shuzhaopian_jubufangda};
 }
 
-QSize thumbnailCell(const Form1State &form1)
-{
-    return QSize(form1.Edit_xiangpian_Width.number(), form1.Edit_xiangpian_Height.number());
-}
-
 MeasuredPhoto measure(const QString &path, QSize cell)
 {
     MeasuredPhoto measured;
@@ -130,7 +125,7 @@ private:
 
     void measureAll(const QStringList &files, PhotoImportReport &report)
     {
-        const QSize cell = thumbnailCell(m_form1);
+        const QSize cell = photoThumbnailCell(m_form1);
         const std::function<MeasuredPhoto(int)> job = [&files, cell](int i) { return measure(files.at(i), cell); };
         const std::function<void(int, MeasuredPhoto &)> keep = [&](int i, MeasuredPhoto &measured) {
             m_feedback.keepAlive();
@@ -168,7 +163,7 @@ private:
     void makeThumbnails(int firstNewRow)
     {
         StringTable &photos = m_form1.ListView_daoruxiangpian;
-        const QSize cell = thumbnailCell(m_form1);
+        const QSize cell = photoThumbnailCell(m_form1);
         // The import window's fitting box records what is being rendered.
         m_model.mainForm.Edit_Width.setText(QString::number(cell.width() - kThumbnailCellMargin));
         m_model.mainForm.Edit_height.setText(QString::number(cell.height() - kThumbnailCellMargin));

@@ -7,6 +7,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
 
+QSize photoThumbnailCell(const Form1State &form1)
+{
+    return QSize(form1.Edit_xiangpian_Width.number(), form1.Edit_xiangpian_Height.number());
+}
+
 QStringList photoListRow(const StringTable &photos, int row, const QString &number)
 {
     namespace pc = photo_column;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QStringList>
 
 #include <functional>
@@ -8,6 +9,9 @@ namespace velumo {
 
 struct Form1State;
 class StringTable;
+
+// The size of a thumbnail cell of the photo panel, as the main window's values set it.
+QSize photoThumbnailCell(const Form1State &form1);
 
 // The photo list's row for imported photo `row`, numbered `number`.
 QStringList photoListRow(const StringTable &photos, int row, const QString &number);

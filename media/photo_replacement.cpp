@@ -28,13 +28,6 @@ bool landscape(QSize displayed)
     return displayed.width() >= displayed.height();
 }
 
-void checkInAlbum(const Form1State &form1, int row)
-{
-    const int rows = std::min(form1.ListView_daoruxiangpian.rowCount(), form1.suiListView_xiangpian_liebiao.rowCount());
-    if (row < 0 || row >= rows)
-        throw Failure(u"要删除的相片已不在列表中，请重新选择。"_s);
-}
-
 QString orientationMismatch(const Form1State &form1, int row, QSize displayed)
 {
     const bool slotTakesLandscape = form1.ListView_daoruxiangpian.cell(row, pc::kOrientation) == u"heng_zhao"_s;
@@ -58,11 +51,6 @@ QStringList newPhotoRow(const StringTable &photos, int row, const QString &path,
     cells[pc::kHeight] = QString::number(displayed.height());
     cells[pc::kOrientation] = landscape(displayed) ? u"heng_zhao"_s : u"shu_zhao"_s;
     return cells;
-}
-
-QSize thumbnailCell(const Form1State &form1)
-{
-    return QSize(form1.Edit_xiangpian_Width.number(), form1.Edit_xiangpian_Height.number());
 }
 
 } // namespace
@@ -117,7 +105,7 @@ std::vector<int> replacementCandidates(const Form1State &form1, int row)
 
 QString newPhotoProblem(const Form1State &form1, int row, const QString &file)
 {
-    checkInAlbum(form1, row);
+    checkPhotoInAlbum(form1, row);
     try {
         return orientationMismatch(form1, row, PhotoFile::open(file).displayedSize());
     } catch (const PhotoUnusable &unusable) {
@@ -128,7 +116,7 @@ QString newPhotoProblem(const Form1State &form1, int row, const QString &file)
 void replacePhoto(Form1State &form1, const ProgramFolder &program, CropModes modes, const PhotoReplacement &replacement)
 {
     const int row = replacement.row;
-    checkInAlbum(form1, row);
+    checkPhotoInAlbum(form1, row);
     StringTable &photos = form1.ListView_daoruxiangpian;
     StringTable &list = form1.suiListView_xiangpian_liebiao;
     const bool newFile = replacement.source == ReplacementSource::NewFile;
@@ -143,7 +131,7 @@ void replacePhoto(Form1State &form1, const ProgramFolder &program, CropModes mod
     const QSize slot(photos.cellNumber(row, pc::kSlotWidth), photos.cellNumber(row, pc::kSlotHeight));
     const QByteArray slotPhoto = encodeSlotPhoto(composeFittedPhoto(photo, fitGeometry(displayed, slot, modes)));
     const QByteArray thumbnail =
-        newFile ? thumbnailFileBytes(frameThumbnail(photo.render(thumbnailPictureSize(displayed, thumbnailCell(form1)))))
+        newFile ? thumbnailFileBytes(frameThumbnail(photo.render(thumbnailPictureSize(displayed, photoThumbnailCell(form1)))))
                 : QByteArray();
 
     changePhotoAlbum(form1, program, [&](FileJournal &journal) {

@@ -18,15 +18,14 @@ namespace velumo {
 namespace {
 
 constexpr int kStateColumn = 3;
-constexpr int kAlbumWidth = 1920;
 
 // A caption's font on a frame `frameWidth` wide: its size on the preview area as on a
 // 1920-pixel frame, and in proportion on others.
 QFont captionFont(const TextEffect &effect, int frameWidth)
 {
     QFont font(effect.font);
-    const int points = int(std::int64_t(effect.size) * kAlbumWidth / kEffectPanelWidth);
-    font.setPixelSize(std::max(int(std::int64_t(pixelsOfPoints(points)) * frameWidth / kAlbumWidth), 1));
+    const int points = int(std::int64_t(effect.size) * kTextReferenceWidth / kEffectPanelWidth);
+    font.setPixelSize(std::max(int(std::int64_t(pixelsOfPoints(points)) * frameWidth / kTextReferenceWidth), 1));
     font.setBold(effect.bold);
     font.setItalic(effect.italic);
     font.setUnderline(effect.underline);

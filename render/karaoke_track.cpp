@@ -1,6 +1,7 @@
 #include "render/karaoke_track.h"
 
 #include "app/base/failure.h"
+#include "app/base/font_points.h"
 #include "app/project/dialog_states.h"
 #include "app/project/form1_state.h"
 #include "app/project/frm_main_state.h"
@@ -20,12 +21,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
-namespace {
-
-// The album's reference frame width, in which stored sizes are scaled from the window's panel.
-constexpr int kAlbumWidth = 1920;
-
-} // namespace
 
 KaraokeTrack::KaraokeTrack(Form1State &form1, const Form49State &form49, FrmMainState &frmMain, QSize area)
     : m_form1(form1)
@@ -87,8 +82,8 @@ void KaraokeTrack::placeLabels()
     const KaraokeDisplay &d = m_display;
     m_upper.set(lineText(m_view.a), d.font, d.colour, d.wipeColour, QPoint(across(kUpperLeft), down(upperTop)));
     const QString lower = lineText(m_view.b);
-    const int lowerWidth = QFontMetrics(d.font).horizontalAdvance(lower) + kLabelPadding * frame.width() / kAlbumWidth;
-    const int lowerLeft = frame.width() - lowerWidth - kRightMargin * frame.width() / kAlbumWidth;
+    const int lowerWidth = QFontMetrics(d.font).horizontalAdvance(lower) + kLabelPadding * frame.width() / kTextReferenceWidth;
+    const int lowerLeft = frame.width() - lowerWidth - kRightMargin * frame.width() / kTextReferenceWidth;
     m_lower.set(lower, d.font, d.colour, d.wipeColour, QPoint(lowerLeft, down(upperTop + kLowerGap)));
 }
 
@@ -124,8 +119,8 @@ void KaraokeTrack::loadScript(int kscRow)
     }
     // Sizes are points on the window's panel; the album frame at 1920 pixels wide shows them
     // 1920 / 800 times as large, smaller frames in proportion.
-    QFont font = karaokeFont(style, int(std::int64_t(style.size) * kAlbumWidth / karaoke_layout::kPanel.width()));
-    font.setPixelSize(std::max(int(std::int64_t(font.pixelSize()) * m_area.width() / kAlbumWidth), 1));
+    QFont font = karaokeFont(style, int(std::int64_t(style.size) * kTextReferenceWidth / karaoke_layout::kPanel.width()));
+    font.setPixelSize(std::max(int(std::int64_t(font.pixelSize()) * m_area.width() / kTextReferenceWidth), 1));
     m_display = prepareKaraokeDisplay(script, style, font, chineseScript());
     for (const QList<int> &widths : std::as_const(m_display.unitWidths))
         m_lineWidths << std::accumulate(widths.begin(), widths.end(), 0);

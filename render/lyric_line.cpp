@@ -17,10 +17,10 @@ namespace velumo {
 
 void LyricLine::style(const StringTable &lyrics, int row, QSize area)
 {
-    const int points = lyricPointsOnPanel(lyrics.cellNumber(row, lyric_col::Size), 1920);
+    const int points = lyricPointsOnPanel(lyrics.cellNumber(row, lyric_col::Size), kTextReferenceWidth);
     // The sizes are those of a 1920-pixel-wide frame; a smaller album shows the line in
     // proportion, as the style window's sample shows it.
-    applyStyle(lyrics, row, area, int(std::int64_t(pixelsOfPoints(points)) * area.width() / 1920));
+    applyStyle(lyrics, row, area, int(std::int64_t(pixelsOfPoints(points)) * area.width() / kTextReferenceWidth));
 }
 
 void LyricLine::styleOnPanel(const StringTable &lyrics, int row, QSize panel)

@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
@@ -48,6 +49,16 @@ QLabel *pictureLabel(QWidget *parent, const QString &name)
 }
 
 } // namespace
+
+QPushButton *skinnedButton(QWidget *parent, const QString &objectName, const QString &text)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    button->setStyleSheet(skinnedButtonStyle());
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAutoDefault(false);
+    return button;
+}
 
 QString skinnedProgressStyle()
 {

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QLabel;
+class QPushButton;
 
 namespace velumo::ui {
 
@@ -13,6 +14,10 @@ class TitleButtonLabel;
 // Style sheet for push buttons on skinned windows: dark bronze gradient, gold border,
 // white 宋体 text, brighter on hover, sunken when pressed.
 QString skinnedButtonStyle();
+
+// A command button of a skinned window: the style above, a pointing hand, and never the
+// dialog's default button, so Enter in a text box presses nothing.
+QPushButton *skinnedButton(QWidget *parent, const QString &objectName, const QString &text);
 
 // Style sheet for progress bars on skinned windows: a dark groove with a gold chunk and
 // light 宋体 percentage text.

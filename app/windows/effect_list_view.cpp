@@ -14,7 +14,7 @@ namespace velumo {
 
 namespace {
 
-constexpr int kRowHeight = 17;
+constexpr int kListRowHeight = 17;
 constexpr int kShownColumns = 9;
 const QColor kAmber(253, 209, 2);
 
@@ -159,7 +159,7 @@ void EffectListView::showGhost(QPoint viewportPos)
     // the pointer.
     const QList<int> rows = selectedRows();
     const int width = std::max(viewport()->width() - 30, 40);
-    QPixmap picture(width, kRowHeight * int(rows.size()));
+    QPixmap picture(width, kListRowHeight * int(rows.size()));
     picture.fill(QColor(72, 55, 37, 220));
     QPainter painter(&picture);
     painter.setFont(font());
@@ -167,8 +167,8 @@ void EffectListView::showGhost(QPoint viewportPos)
     for (int i = 0; i < rows.size(); ++i) {
         const QTreeWidgetItem *item = topLevelItem(rows[i]);
         for (int column = 0; column < kShownColumns; ++column) {
-            const QRect cell(header()->sectionViewportPosition(column) + 3, i * kRowHeight,
-                             header()->sectionSize(column) - 6, kRowHeight);
+            const QRect cell(header()->sectionViewportPosition(column) + 3, i * kListRowHeight,
+                             header()->sectionSize(column) - 6, kListRowHeight);
             painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, item->text(column));
         }
     }

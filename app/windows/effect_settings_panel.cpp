@@ -18,7 +18,7 @@ namespace velumo {
 
 namespace {
 
-constexpr int kRowHeight = 41;
+constexpr int kSettingRowHeight = 41;
 constexpr int kCaptionLeft = 6;
 constexpr int kInputLeft = 72;
 constexpr int kInputWidth = 140;
@@ -27,7 +27,7 @@ constexpr int kDefaultWidth = 56;
 
 int rowTop(int row)
 {
-    return 8 + row * kRowHeight;
+    return 8 + row * kSettingRowHeight;
 }
 
 void placeCaption(const QString &text, int row, QWidget *parent)

@@ -37,15 +37,10 @@ namespace velumo {
 
 namespace {
 
-QPushButton *commandButton(QWidget *parent, const QString &name, const QString &text, int width)
+QPushButton *rowButton(QWidget *parent, const QString &name, const QString &text, int width)
 {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setStyleSheet(ui::skinnedButtonStyle());
+    QPushButton *button = ui::skinnedButton(parent, name, text);
     button->setFixedSize(width, 28);
-    button->setCursor(Qt::PointingHandCursor);
-    // Enter in the window must not import or delete anything.
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -84,14 +79,14 @@ void KaraokeWindow::buildControls()
 {
     m_panel = new KaraokePanel(body());
 
-    m_import = commandButton(body(), u"suiButton_daoru"_s, u"导入卡拉OK歌词"_s, 150);
-    m_delete = commandButton(body(), u"suiButton_shanchu"_s, u"删除歌词"_s, 150);
-    m_deleteAll = commandButton(body(), u"suiButton_quanshan"_s, u"全删歌词"_s, 150);
-    m_match = commandButton(body(), u"suiButton_chakan_pipei"_s, u"查看匹配"_s, 150);
-    m_style = commandButton(body(), u"suiButton_shezhi_geci"_s, u"设置歌词"_s, 150);
-    m_play = commandButton(body(), u"suiButton_bofang"_s, u"播放"_s, 70);
-    m_pause = commandButton(body(), u"suiButton_zanting"_s, u"暂停"_s, 70);
-    m_stop = commandButton(body(), u"suiButton_tingzhi"_s, u"停止"_s, 70);
+    m_import = rowButton(body(), u"suiButton_daoru"_s, u"导入卡拉OK歌词"_s, 150);
+    m_delete = rowButton(body(), u"suiButton_shanchu"_s, u"删除歌词"_s, 150);
+    m_deleteAll = rowButton(body(), u"suiButton_quanshan"_s, u"全删歌词"_s, 150);
+    m_match = rowButton(body(), u"suiButton_chakan_pipei"_s, u"查看匹配"_s, 150);
+    m_style = rowButton(body(), u"suiButton_shezhi_geci"_s, u"设置歌词"_s, 150);
+    m_play = rowButton(body(), u"suiButton_bofang"_s, u"播放"_s, 70);
+    m_pause = rowButton(body(), u"suiButton_zanting"_s, u"暂停"_s, 70);
+    m_stop = rowButton(body(), u"suiButton_tingzhi"_s, u"停止"_s, 70);
     connect(m_import, &QPushButton::clicked, this, &KaraokeWindow::importScripts);
     connect(m_delete, &QPushButton::clicked, this, &KaraokeWindow::deleteSelected);
     connect(m_deleteAll, &QPushButton::clicked, this, &KaraokeWindow::deleteAll);

@@ -23,12 +23,8 @@ constexpr int kTickMs = 10;
 
 QPushButton *commandButton(QWidget *parent, const QString &name, const QString &text)
 {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setStyleSheet(ui::skinnedButtonStyle());
+    QPushButton *button = ui::skinnedButton(parent, name, text);
     button->setFixedSize(96, 30);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setAutoDefault(false);
     return button;
 }
 

@@ -31,15 +31,11 @@ QRect inBody(int left, int top, int width, int height)
     return {left, top - ui::kTitleBarHeight, width, height};
 }
 
+// The command column down the right of the window.
 QPushButton *commandButton(QWidget *parent, const QString &name, const QString &text, int top)
 {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setStyleSheet(ui::skinnedButtonStyle());
+    QPushButton *button = ui::skinnedButton(parent, name, text);
     button->setGeometry(inBody(696, top, 122, 27));
-    button->setCursor(Qt::PointingHandCursor);
-    // Enter in the text box must not add or delete anything.
-    button->setAutoDefault(false);
     return button;
 }
 

@@ -19,8 +19,6 @@ namespace velumo::test {
 namespace {
 
 constexpr int kFrames = 50; // two seconds at 25 a second
-const QSize kSize(320, 176);
-
 struct VideoCase
 {
     const char *name;

@@ -18,8 +18,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace velumo::test {
 namespace {
 
-const QSize kSize(320, 176);
-
 class AlbumFailure : public ::testing::Test
 {
 protected:

@@ -11,6 +11,9 @@
 
 namespace velumo::test {
 
+// The frame size of the small albums these tests make: 16-aligned, so no encoder pads it.
+inline const QSize kSize(320, 176);
+
 // Album frame `index` of the generated albums: a colour chosen by the index with a white bar
 // whose place moves with it, so a decoded frame tells which album frame it shows.
 QImage albumFrame(int index, QSize size);

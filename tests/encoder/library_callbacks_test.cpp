@@ -19,8 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace velumo::test {
 namespace {
 
-const QSize kSize(320, 176);
-
 // A job over the library with callbacks that record what they are called with.
 class RecordedJob
 {

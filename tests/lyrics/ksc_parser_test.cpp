@@ -4,6 +4,7 @@
 
 #include "app/base/failure.h"
 #include "tests/support/qt_printers.h"
+#include "tests/lyrics/ksc_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,7 @@ using namespace velumo;
 
 namespace {
 
-QString addLine(const QString &start, const QString &end, const QString &text, const QString &durations)
-{
-    return u"karaoke.add('%1', '%2', '%3', '%4');"_s.arg(start, end, text, durations);
-}
+using velumo::test::addLine;
 
 // The message a script is refused with; empty when it is accepted.
 QString refusalOf(const QStringList &lines)

@@ -3,6 +3,7 @@
 
 #include "app/base/failure.h"
 #include "players/swf/writer/movie_writer.h"
+#include "tests/support/colour_match.h"
 #include "tests/support/temp_tree.h"
 
 #include <QBuffer>
@@ -93,12 +94,6 @@ QImage paintFrame(SwfTemplatePlayer &player, int width, int height)
     return image;
 }
 
-bool near(QColor actual, QColor expected, int tolerance = 3)
-{
-    return std::abs(actual.red() - expected.red()) <= tolerance && std::abs(actual.green() - expected.green()) <= tolerance
-           && std::abs(actual.blue() - expected.blue()) <= tolerance;
-}
-
 } // namespace
 
 TEST(TemplatePlayer, PaintsAWrittenMovieAtAnySize)
@@ -157,8 +152,8 @@ TEST(TemplatePlayer, HandshakeArrivesThroughTheEventLoopWithThePictureInPlace)
 
     // The picture's top-left pixel sits at the clip's origin, one pixel per pixel.
     const QImage frame = paintFrame(player, 200, 100);
-    EXPECT_TRUE(near(frame.pixelColor(51, 11), QColor(0, 200, 0))) << frame.pixelColor(51, 11).name().toStdString();
-    EXPECT_TRUE(near(frame.pixelColor(88, 38), QColor(0, 200, 0)));
+    EXPECT_TRUE(test::closeRgb(frame.pixelColor(51, 11), QColor(0, 200, 0))) << frame.pixelColor(51, 11).name().toStdString();
+    EXPECT_TRUE(test::closeRgb(frame.pixelColor(88, 38), QColor(0, 200, 0)));
     EXPECT_EQ(frame.pixelColor(49, 11), QColor(Qt::white));
     EXPECT_EQ(frame.pixelColor(91, 11), QColor(Qt::white));
 
@@ -167,7 +162,7 @@ TEST(TemplatePlayer, HandshakeArrivesThroughTheEventLoopWithThePictureInPlace)
     player.setFrameNum(0);
     QCoreApplication::processEvents();
     EXPECT_EQ(received.size(), 2u);
-    EXPECT_TRUE(near(paintFrame(player, 200, 100).pixelColor(51, 11), QColor(0, 200, 0)));
+    EXPECT_TRUE(test::closeRgb(paintFrame(player, 200, 100).pixelColor(51, 11), QColor(0, 200, 0)));
 }
 
 TEST(TemplatePlayer, FreedPlayerGetsNoLateCommands)

@@ -3,6 +3,7 @@
 #include "players/swf_template_player.h"
 
 #include "players/swf/writer/movie_writer.h"
+#include "tests/support/colour_match.h"
 #include "tests/support/temp_tree.h"
 
 #include <QImage>
@@ -63,12 +64,6 @@ QImage paintWritten(const Case &c)
     QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
     player.paint(image);
     return image;
-}
-
-bool near(QColor a, QColor b, int tolerance)
-{
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-           && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 Matrix shifted(double xPixels, double yPixels)
@@ -159,7 +154,7 @@ TEST(WrittenMoviePixels, FeaturesLandWhereTheyShould)
         const QImage image = paintWritten(c);
         for (const Probe &p : c.probes) {
             const QColor seen = image.pixelColor(p.x, p.y);
-            EXPECT_TRUE(near(seen, p.colour, p.tolerance))
+            EXPECT_TRUE(test::closeRgb(seen, p.colour, p.tolerance))
                 << c.what << ": at (" << p.x << ", " << p.y << ") saw " << seen.name().toStdString() << ", expected "
                 << p.colour.name().toStdString();
         }

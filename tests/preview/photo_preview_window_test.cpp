@@ -30,7 +30,7 @@ namespace pc = photo_column;
 
 constexpr int kFrames = 50;
 const QColor kRed(220, 30, 30);
-const QColor kYellow(240, 220, 20);
+const QColor kClosingYellow(240, 220, 20);
 
 class PhotoPreviewWindowTest : public ::testing::Test
 {
@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         working_tree::prepare(program);
-        tree.writeFile(u"smxcwjj/tp_wjj/tp_wjj/tp_wjj_zuihou/w_j_zuihou.rar"_s, test::closingTemplate(20, kYellow));
+        tree.writeFile(u"smxcwjj/tp_wjj/tp_wjj/tp_wjj_zuihou/w_j_zuihou.rar"_s, test::closingTemplate(20, kClosingYellow));
         test::addInstance(tree, model, 1, kFrames, kRed, test::slotTemplate(kFrames));
         StringTable &photos = model.form1.ListView_daoruxiangpian;
         photos.setCell(0, pc::kName, u"海边"_s);

@@ -28,7 +28,7 @@ using velumo::test::whenShown;
 
 namespace {
 
-const QByteArray kLyric = "[ti:甜蜜蜜]\n[00:05.00]翻开旧相册\n[00:12.30]阳光落在窗台上\n";
+const QByteArray kSweetLyric = "[ti:甜蜜蜜]\n[00:05.00]翻开旧相册\n[00:12.30]阳光落在窗台上\n";
 
 class SongPreviewWindowTest : public ::testing::Test
 {
@@ -37,7 +37,7 @@ protected:
     {
         ASSERT_TRUE(test::writeToneMp3(tree.abs(u"甜蜜蜜.mp3"_s), 20.0));
         appendSong(model.form1, player, tree.abs(u"甜蜜蜜.mp3"_s));
-        tree.writeFile(u"甜蜜蜜.lrc"_s, kLyric);
+        tree.writeFile(u"甜蜜蜜.lrc"_s, kSweetLyric);
         appendLyric(model.form1, tree.abs(u"甜蜜蜜.lrc"_s));
         LyricStyle red;
         red.colourNumber = 255;
@@ -201,7 +201,7 @@ TEST_F(SongPreviewWindowTest, AFileThatHasGoneIsNamedAndThePreviewCloses)
     } cases[] = {{u"甜蜜蜜.mp3"_s, false}, {u"甜蜜蜜.lrc"_s, true}};
     for (const auto &c : cases) {
         ASSERT_TRUE(test::writeToneMp3(tree.abs(u"甜蜜蜜.mp3"_s), 20.0));
-        tree.writeFile(u"甜蜜蜜.lrc"_s, kLyric);
+        tree.writeFile(u"甜蜜蜜.lrc"_s, kSweetLyric);
         QString told;
         whenShown(&lyric, [&] {
             if (c.playFirst) {

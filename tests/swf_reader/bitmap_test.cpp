@@ -12,9 +12,6 @@ namespace {
 
 using namespace test;
 
-constexpr std::uint16_t kDefineBits = 6, kJpegTables = 8, kDefineBitsLossless = 20, kDefineBitsJpeg2 = 21,
-                        kDefineBitsJpeg3 = 35, kDefineBitsLossless2 = 36;
-
 Bytes encoded(const QImage &image, const char *format)
 {
     QByteArray data;

@@ -13,10 +13,6 @@ namespace {
 
 using namespace test;
 
-constexpr std::uint16_t kEnd = 0, kShowFrame = 1, kDefineShape = 2, kDefineBitsLossless2 = 36, kDefineBitsJpeg2 = 21,
-                        kDefineBitsJpeg3 = 35, kDefineSprite = 39;
-const Bytes kEndTag = tag(kEnd, {});
-
 std::string formatErrorOf(const Bytes &bytes)
 {
     try {

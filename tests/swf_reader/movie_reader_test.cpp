@@ -9,13 +9,6 @@ namespace {
 
 using namespace test;
 
-constexpr std::uint16_t kEnd = 0, kShowFrame = 1, kDefineShape = 2, kPlaceObject = 4, kRemoveObject = 5,
-                        kSetBackgroundColor = 9, kDoAction = 12, kPlaceObject2 = 26, kRemoveObject2 = 28,
-                        kDefineSprite = 39, kFrameLabel = 43, kPlaceObject3 = 70;
-
-const Bytes kEndTag = tag(kEnd, {});
-const Bytes kShowFrameTag = tag(kShowFrame, {});
-
 const PlaceCommand &placeAt(const Timeline &timeline, std::size_t frame, std::size_t command)
 {
     return std::get<PlaceCommand>(timeline.frames.at(frame).commands.at(command));

@@ -7,19 +7,9 @@ namespace velumo::swf::test {
 
 namespace {
 
-enum : std::uint16_t {
-    End = 0, ShowFrame = 1, DefineShape = 2, PlaceObject = 4, RemoveObject = 5, DefineBits = 6, JpegTables = 8,
-    DoAction = 12, DefineBitsLossless = 20, DefineBitsJpeg2 = 21, DefineShape2 = 22, PlaceObject2 = 26,
-    RemoveObject2 = 28, DefineShape3 = 32, DefineBitsJpeg3 = 35, DefineBitsLossless2 = 36, DefineSprite = 39,
-    FrameLabel = 43, PlaceObject3 = 70, DefineShape4 = 83,
-};
-
-const Bytes kEnd = tag(End, {});
-const Bytes kShow = tag(ShowFrame, {});
-
 Bytes place(std::uint16_t depth, std::uint16_t id)
 {
-    return tag(PlaceObject2, cat({{0x06}, le16(depth), le16(id), matrix({})}));
+    return tag(kPlaceObject2, cat({{0x06}, le16(depth), le16(id), matrix({})}));
 }
 
 Bytes fillSides()
@@ -33,7 +23,7 @@ Bytes fillSides()
     r.change({.fill0 = 0}).line(2000, 0).curve(500, 1500, -500, 1500).line(-2000, 0);
     const Bytes fills = cat({{2}, solidRgb({255, 0, 0, 255}), solidRgb({0, 0, 255, 255})});
     const Bytes lines = cat({{1}, le16(20), {0, 0, 0}});
-    return tag(DefineShape, shapeBody(1, {0, 5500, 0, 3000}, fills, lines, r));
+    return tag(kDefineShape, shapeBody(1, {0, 5500, 0, 3000}, fills, lines, r));
 }
 
 Bytes layers()
@@ -43,7 +33,7 @@ Bytes layers()
     r.newStyles({.moveTo = Point{500, 500}, .fill1 = 2},
                 cat({{2}, solidRgb({0, 255, 0, 255}), solidRgb({0, 0, 255, 255})}), {0}, 2, 0);
     r.line(1000, 0).line(0, 1000).line(-1000, 0).line(0, -1000);
-    return tag(DefineShape2, shapeBody(2, {0, 1500, 0, 1500}, cat({{1}, solidRgb({255, 0, 0, 255})}), {0}, r));
+    return tag(kDefineShape2, shapeBody(2, {0, 1500, 0, 1500}, cat({{1}, solidRgb({255, 0, 0, 255})}), {0}, r));
 }
 
 Bytes gradientsAndBitmapFill()
@@ -58,7 +48,7 @@ Bytes gradientsAndBitmapFill()
     r.change({.moveTo = Point{0, 0}, .fill1 = 1}).line(1000, 0).line(0, 1000).line(-1000, 0).line(0, -1000);
     r.change({.moveTo = Point{2000, 0}, .fill1 = 2}).curve(500, 0, 500, 500).curve(0, 500, -500, 500).line(0, -1000);
     r.change({.moveTo = Point{0, 2000}, .fill1 = 3}).line(40, 0).line(0, 40).line(-40, 0).line(0, -40);
-    return tag(DefineShape3, shapeBody(3, {0, 3000, 0, 2040}, fills, {0}, r));
+    return tag(kDefineShape3, shapeBody(3, {0, 3000, 0, 2040}, fills, {0}, r));
 }
 
 Bytes shape4()
@@ -72,7 +62,7 @@ Bytes shape4()
     r.change({.moveTo = Point{0, 0}, .fill1 = 1, .line = 1}).line(100, 0).line(0, 100);
     r.change({.line = 2}).line(-100, 0).line(0, -100);
     const Bytes fills = cat({{1}, solidRgba({255, 0, 0, 90})});
-    return tag(DefineShape4, cat({le16(4), rect({0, 100, 0, 100}), rect({0, 100, 0, 100}), {0x04}, fills, lines, r.end()}));
+    return tag(kDefineShape4, cat({le16(4), rect({0, 100, 0, 100}), rect({0, 100, 0, 100}), {0x04}, fills, lines, r.end()}));
 }
 
 Bytes lossless(std::uint16_t code, std::uint16_t id, std::uint8_t format, std::uint16_t w, std::uint16_t h,
@@ -84,12 +74,12 @@ Bytes lossless(std::uint16_t code, std::uint16_t id, std::uint8_t format, std::u
 Bytes losslessBitmaps()
 {
     return cat({
-        lossless(DefineBitsLossless2, 20, 5, 2, 2, {},
+        lossless(kDefineBitsLossless2, 20, 5, 2, 2, {},
                  {0xFF, 0xFF, 0, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0, 0xFF, 0x80, 0x80, 0x80, 0x80}),
-        lossless(DefineBitsLossless, 21, 3, 3, 2, {1}, {255, 0, 0, 0, 0, 255, 0, 1, 0, 0xEE, 1, 1, 0, 0xEE}),
-        lossless(DefineBitsLossless2, 22, 3, 3, 1, {1}, {255, 0, 0, 255, 0, 0, 0x80, 0x80, 0, 1, 2, 0}),
-        lossless(DefineBitsLossless, 23, 4, 1, 2, {}, {0x7C, 0x00, 0, 0, 0x03, 0xE0, 0, 0}),
-        lossless(DefineBitsLossless, 24, 5, 1, 1, {}, {0, 1, 2, 3}),
+        lossless(kDefineBitsLossless, 21, 3, 3, 2, {1}, {255, 0, 0, 0, 0, 255, 0, 1, 0, 0xEE, 1, 1, 0, 0xEE}),
+        lossless(kDefineBitsLossless2, 22, 3, 3, 1, {1}, {255, 0, 0, 255, 0, 0, 0x80, 0x80, 0, 1, 2, 0}),
+        lossless(kDefineBitsLossless, 23, 4, 1, 2, {}, {0x7C, 0x00, 0, 0, 0x03, 0xE0, 0, 0}),
+        lossless(kDefineBitsLossless, 24, 5, 1, 1, {}, {0, 1, 2, 3}),
     });
 }
 
@@ -97,7 +87,7 @@ Bytes jpegBitmaps()
 {
     const Bytes jpeg = encodedImage(8, 8, 0xFF3366CC, "JPG");
     const Bytes png = encodedImage(2, 2, 0x80FF0000, "PNG");
-    // Tables and image of one JPEG, split the way DefineBits stores them.
+    // Tables and image of one JPEG, split the way kDefineBits stores them.
     Bytes tables{0xFF, 0xD8};
     Bytes image{0xFF, 0xD8};
     std::size_t pos = 2;
@@ -110,27 +100,27 @@ Bytes jpegBitmaps()
     image.insert(image.end(), jpeg.begin() + std::ptrdiff_t(pos), jpeg.end());
     tables.insert(tables.end(), {0xFF, 0xD9});
     return cat({
-        tag(DefineBitsJpeg2, cat({le16(30), {0xFF, 0xD9, 0xFF, 0xD8}, jpeg}), true),
-        tag(DefineBitsJpeg2, cat({le16(31), png}), true),
-        tag(DefineBitsJpeg3, cat({le16(32), le32(std::uint32_t(jpeg.size())), jpeg, zlib(Bytes(64, 0x80))}), true),
-        tag(JpegTables, tables, true),
-        tag(DefineBits, cat({le16(33), image}), true),
+        tag(kDefineBitsJpeg2, cat({le16(30), {0xFF, 0xD9, 0xFF, 0xD8}, jpeg}), true),
+        tag(kDefineBitsJpeg2, cat({le16(31), png}), true),
+        tag(kDefineBitsJpeg3, cat({le16(32), le32(std::uint32_t(jpeg.size())), jpeg, zlib(Bytes(64, 0x80))}), true),
+        tag(kJpegTables, tables, true),
+        tag(kDefineBits, cat({le16(33), image}), true),
     });
 }
 
 Bytes timeline()
 {
-    const Bytes sprite = tag(DefineSprite, cat({le16(5), le16(2), place(1, 1), tag(FrameLabel, cstring("a")), kShow,
-                                                fillSides(), tag(RemoveObject2, le16(1)), kShow, kEnd}));
-    const Bytes placeObject = tag(PlaceObject, cat({le16(1), le16(3), matrix({1, 0, 0, 1, 10, 10}), {0x80, 0x40}}));
+    const Bytes sprite = tag(kDefineSprite, cat({le16(5), le16(2), place(1, 1), tag(kFrameLabel, cstring("a")), kShowFrameTag,
+                                                fillSides(), tag(kRemoveObject2, le16(1)), kShowFrameTag, kEndTag}));
+    const Bytes placeObject = tag(kPlaceObject, cat({le16(1), le16(3), matrix({1, 0, 0, 1, 10, 10}), {0x80, 0x40}}));
     const Bytes placeObject3 =
-        tag(PlaceObject3, cat({le16(0x2000 | 0x800 | 0x100 | 0x20 | 0x06), le16(4), cstring("Cls"), le16(5), matrix({}),
+        tag(kPlaceObject3, cat({le16(0x2000 | 0x800 | 0x100 | 0x20 | 0x06), le16(4), cstring("Cls"), le16(5), matrix({}),
                                cstring("p0"), {1, 1}, Bytes(9, 0), {1}}));
     return cat({
-        fillSides(), sprite, tag(FrameLabel, cat({cstring("start"), {1}})), placeObject, placeObject3,
-        tag(DoAction, {0x96, 0x04, 0x00, 0x00, 'x', 0x00, 0x00, 0x07, 0x00}), kShow,
-        tag(PlaceObject2, cat({{0x01 | 0x08 | 0x10}, le16(4), {0x80, 0x00, 0x00}, le16(3)})),
-        tag(RemoveObject, cat({le16(1), le16(3)})), kShow, kEnd,
+        fillSides(), sprite, tag(kFrameLabel, cat({cstring("start"), {1}})), placeObject, placeObject3,
+        tag(kDoAction, {0x96, 0x04, 0x00, 0x00, 'x', 0x00, 0x00, 0x07, 0x00}), kShowFrameTag,
+        tag(kPlaceObject2, cat({{0x01 | 0x08 | 0x10}, le16(4), {0x80, 0x00, 0x00}, le16(3)})),
+        tag(kRemoveObject, cat({le16(1), le16(3)})), kShowFrameTag, kEndTag,
     });
 }
 
@@ -154,9 +144,9 @@ std::vector<SeedMovie> seedMovies()
         {"red_rectangle_compressed.swf", compressed(redRectangle())},
         {"half_size_place.swf", redRectangleHalfSize()},
         {"shapes.swf", movieBytes(cat({fillSides(), layers(), gradientsAndBitmapFill(), shape4(), place(1, 1),
-                                       place(2, 2), place(3, 3), place(4, 4), kShow, kEnd}))},
-        {"lossless_bitmaps.swf", movieBytes(cat({losslessBitmaps(), kShow, kEnd}))},
-        {"jpeg_bitmaps.swf", movieBytes(cat({jpegBitmaps(), kShow, kEnd}))},
+                                       place(2, 2), place(3, 3), place(4, 4), kShowFrameTag, kEndTag}))},
+        {"lossless_bitmaps.swf", movieBytes(cat({losslessBitmaps(), kShowFrameTag, kEndTag}))},
+        {"jpeg_bitmaps.swf", movieBytes(cat({jpegBitmaps(), kShowFrameTag, kEndTag}))},
         {"timeline.swf", movieBytes(timeline(), 3)},
     };
 }

@@ -11,8 +11,6 @@ namespace {
 
 using namespace test;
 
-constexpr std::uint16_t kDefineShape = 2, kDefineShape2 = 22, kDefineShape3 = 32, kDefineShape4 = 83;
-
 ShapeDef read(const Bytes &body, std::uint16_t code = kDefineShape)
 {
     ByteReader in(body);

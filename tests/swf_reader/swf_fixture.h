@@ -14,6 +14,17 @@ namespace velumo::swf::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Tag codes as the format documents them, written out here rather than taken from the reader.
+inline constexpr std::uint16_t kEnd = 0, kShowFrame = 1, kDefineShape = 2, kPlaceObject = 4, kRemoveObject = 5,
+                               kDefineBits = 6, kJpegTables = 8, kSetBackgroundColor = 9, kDoAction = 12,
+                               kDefineBitsLossless = 20, kDefineBitsJpeg2 = 21, kDefineShape2 = 22,
+                               kPlaceObject2 = 26, kRemoveObject2 = 28, kDefineShape3 = 32, kDefineBitsJpeg3 = 35,
+                               kDefineBitsLossless2 = 36, kDefineSprite = 39, kFrameLabel = 43, kPlaceObject3 = 70,
+                               kDefineShape4 = 83;
+// The End and ShowFrame tags: a short header with the code in the top ten bits and length 0.
+inline const Bytes kEndTag{0x00, 0x00};
+inline const Bytes kShowFrameTag{0x40, 0x00};
+
 Bytes cat(std::initializer_list<Bytes> parts);
 Bytes le16(std::uint16_t value);
 Bytes le32(std::uint32_t value);

@@ -20,8 +20,6 @@ using swf_bytes::splitTags;
 
 namespace {
 
-const Rgba red{255, 0, 0, 255};
-
 enum Code : std::uint16_t {
     End = 0,
     ShowFrame = 1,
@@ -52,7 +50,7 @@ const char *const redRectangleFile = "46 57 53 08 4d 00 00 00"
 std::uint16_t defineRedRectangle(MovieWriter &movie, ShapeTag tag = ShapeTag::Auto)
 {
     ShapeBuilder shape;
-    shape.rectangle({400, 2400, 400, 1400}, shape.addFill(solidFill(red)));
+    shape.rectangle({400, 2400, 400, 1400}, shape.addFill(solidFill(Rgba{255, 0, 0, 255})));
     return movie.defineShape(shape, tag);
 }
 
@@ -362,7 +360,7 @@ TEST(MovieWriterTest, VersionMustHoldEveryTagAndTheCompression)
     auto shape4 = [](MovieWriter &m) {
         ShapeBuilder s;
         s.setNonZeroWinding(true);
-        s.rectangle({0, 10, 0, 10}, s.addFill(solidFill(red)));
+        s.rectangle({0, 10, 0, 10}, s.addFill(solidFill(Rgba{255, 0, 0, 255})));
         m.defineShape(s);
     };
     const Case cases[] = {

@@ -1,4 +1,5 @@
 #include "ui/skin_pictures.h"
+#include "tests/support/colour_match.h"
 
 #include <QImage>
 
@@ -9,11 +10,7 @@
 namespace velumo::ui {
 namespace {
 
-bool closeColour(QRgb a, QRgb b, int tolerance = 2)
-{
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
-           && std::abs(qBlue(a) - qBlue(b)) <= tolerance && std::abs(qAlpha(a) - qAlpha(b)) <= tolerance;
-}
+using test::closeColour;
 
 QImage argb(const QPixmap &pixmap)
 {

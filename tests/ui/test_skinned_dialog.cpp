@@ -1,4 +1,5 @@
 #include "ui/skinned_dialog.h"
+#include "tests/support/colour_match.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -31,11 +32,7 @@ protected:
     }
 };
 
-bool closeColour(QRgb a, QRgb b, int tolerance = 2)
-{
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
-           && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
-}
+using test::closeColour;
 
 class SkinnedDialogTest : public ::testing::Test
 {

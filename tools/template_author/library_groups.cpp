@@ -11,9 +11,6 @@ namespace velumo::author::parts {
 
 namespace {
 
-constexpr Orientation H = Orientation::Landscape;
-constexpr Orientation V = Orientation::Portrait;
-
 struct Pose
 {
     double x = 0;

@@ -9,8 +9,6 @@ namespace velumo::author::parts {
 
 namespace {
 
-constexpr Orientation H = Orientation::Landscape;
-
 // Full screen: the scene dissolves into the photo, which settles from a slow push-in.
 TemplateDesign dissolveKenBurns()
 {

@@ -8,6 +8,11 @@
 
 namespace velumo::author::parts {
 
+// Short names for the slot lists of the library files.
+inline constexpr Orientation H = Orientation::Landscape;
+inline constexpr Orientation V = Orientation::Portrait;
+inline constexpr Orientation E = Orientation::Either;
+
 std::vector<TemplateDesign> landscapeSingles();
 std::vector<TemplateDesign> portraitSingles();
 std::vector<TemplateDesign> eitherSingles();

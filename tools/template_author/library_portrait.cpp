@@ -9,9 +9,6 @@ namespace velumo::author::parts {
 
 namespace {
 
-constexpr Orientation V = Orientation::Portrait;
-constexpr Orientation E = Orientation::Either;
-
 // The centre that puts a polaroid (deeper bottom margin) in the middle of the stage.
 QPointF polaroidCentre(double border)
 {

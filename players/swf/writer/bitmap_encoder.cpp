@@ -32,12 +32,12 @@ QByteArray encodeJpeg(const QImage &opaque, int quality)
     return data;
 }
 
+} // namespace
+
 std::span<const std::uint8_t> asBytes(const QByteArray &data)
 {
     return {reinterpret_cast<const std::uint8_t *>(data.constData()), static_cast<std::size_t>(data.size())};
 }
-
-} // namespace
 
 Bytes zlibCompress(std::span<const std::uint8_t> data)
 {

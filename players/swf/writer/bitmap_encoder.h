@@ -12,6 +12,9 @@
 
 namespace velumo::swf::writer {
 
+// The bytes of a Qt buffer, as the writers take them.
+std::span<const std::uint8_t> asBytes(const QByteArray &data);
+
 // One zlib stream (header, deflate data, Adler-32).
 Bytes zlibCompress(std::span<const std::uint8_t> data);
 

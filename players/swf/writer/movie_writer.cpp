@@ -10,11 +10,6 @@ namespace velumo::swf::writer {
 
 namespace {
 
-std::span<const std::uint8_t> asBytes(const QByteArray &data)
-{
-    return {reinterpret_cast<const std::uint8_t *>(data.constData()), static_cast<std::size_t>(data.size())};
-}
-
 TagCode shapeTagCode(ShapeTag tag)
 {
     switch (shapeVersion(tag)) {
