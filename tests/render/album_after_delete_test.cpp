@@ -20,7 +20,7 @@ using namespace velumo::test;
 
 namespace {
 
-constexpr int kTemplateFrames = 40;
+constexpr int kFramesPerTemplate = 40;
 const QColor kClosing(250, 250, 250);
 
 // Templates whose slots show one at a time, full size at the stage centre: a two-slot template
@@ -28,8 +28,8 @@ const QColor kClosing(250, 250, 250);
 QByteArray movie(const QString &name, int slotCount)
 {
     const QSize slot = name == u"t3.rar"_s ? QSize(480, 640) : QSize(640, 480);
-    author::Composer composer(kTemplateFrames, std::vector<QSize>(size_t(slotCount), slot));
-    const int share = kTemplateFrames / slotCount;
+    author::Composer composer(kFramesPerTemplate, std::vector<QSize>(size_t(slotCount), slot));
+    const int share = kFramesPerTemplate / slotCount;
     for (int s = 1; s <= slotCount; ++s)
         composer.photo(s).at(960, 540).visibleDuring((s - 1) * share, s == slotCount ? composer.last() : s * share - 1);
     const swf::writer::Bytes bytes = composer.finish();

@@ -25,9 +25,6 @@ namespace {
 namespace pc = photo_column;
 
 const QSize kOutput(640, 360);
-const QColor kRed(220, 30, 30);
-const QColor kBlue(30, 30, 220);
-const QColor kYellow(240, 220, 20);
 
 class AlbumRendererTest : public ::testing::Test
 {
@@ -35,7 +32,7 @@ protected:
     void SetUp() override
     {
         working_tree::prepare(program);
-        writeMovie(u"smxcwjj/tp_wjj/tp_wjj/tp_wjj_zuihou/w_j_zuihou.rar"_s, test::closingTemplate(30, kYellow));
+        writeMovie(u"smxcwjj/tp_wjj/tp_wjj/tp_wjj_zuihou/w_j_zuihou.rar"_s, test::closingTemplate(30, test::kYellowPhoto));
     }
 
     void writeMovie(const QString &relative, const QByteArray &movie) { tree.writeFile(relative, movie); }
@@ -69,15 +66,15 @@ protected:
 
 TEST_F(AlbumRendererTest, PlaysEveryInstanceFrameByFrameThenTheClosingTemplateToTheBudget)
 {
-    addInstance(1, 10, kRed, test::slotTemplate(10));
-    addInstance(2, 12, kBlue, test::slotTemplate(12));
+    addInstance(1, 10, test::kRedPhoto, test::slotTemplate(10));
+    addInstance(2, 12, test::kBluePhoto, test::slotTemplate(12));
     AlbumRenderer album = renderer();
     const std::vector<QImage> frames = renderAll(album);
 
     ASSERT_EQ(frames.size(), size_t(122));
     EXPECT_EQ(frames[0], album.openingFrame());
     for (size_t i = 1; i < frames.size(); ++i) {
-        const QColor expected = i <= 10 ? kRed : i <= 22 ? kBlue : kYellow;
+        const QColor expected = i <= 10 ? test::kRedPhoto : i <= 22 ? test::kBluePhoto : test::kYellowPhoto;
         ASSERT_TRUE(test::near(centre(frames[i]), expected)) << "frame " << i << " " << centre(frames[i]).name().toStdString();
     }
     // The first template opens on the opening picture: its corners show through.
@@ -87,7 +84,7 @@ TEST_F(AlbumRendererTest, PlaysEveryInstanceFrameByFrameThenTheClosingTemplateTo
     QImageReader scene(tree.abs(u"smxcwjj/tp_wjj/pic/picture_0.rar"_s));
     const QImage picture = scene.read();
     ASSERT_EQ(picture.size(), QSize(1920, 1080));
-    EXPECT_TRUE(test::near(centre(picture), kBlue));
+    EXPECT_TRUE(test::near(centre(picture), test::kBluePhoto));
 
     const HostLog &log = album.hostLog();
     ASSERT_EQ(log.playerCreations.size(), 6);
@@ -101,15 +98,15 @@ TEST_F(AlbumRendererTest, PlaysEveryInstanceFrameByFrameThenTheClosingTemplateTo
 
 TEST_F(AlbumRendererTest, UnplayableTemplatesAreLoggedAndSkippedAndTheAlbumKeepsItsLength)
 {
-    addInstance(1, 10, kBlue, {});                              // movie missing
-    addInstance(2, 10, kBlue, test::silentMovie(10, true));     // never reports its pictures
-    addInstance(3, 10, kRed, test::slotTemplate(10));
+    addInstance(1, 10, test::kBluePhoto, {});                              // movie missing
+    addInstance(2, 10, test::kBluePhoto, test::silentMovie(10, true));     // never reports its pictures
+    addInstance(3, 10, test::kRedPhoto, test::slotTemplate(10));
     AlbumRenderer album = renderer(300ms);
     const std::vector<QImage> frames = renderAll(album);
 
     ASSERT_EQ(frames.size(), size_t(130));
-    EXPECT_TRUE(test::near(centre(frames[1]), kRed));
-    EXPECT_TRUE(test::near(centre(frames[11]), kYellow));
+    EXPECT_TRUE(test::near(centre(frames[1]), test::kRedPhoto));
+    EXPECT_TRUE(test::near(centre(frames[11]), test::kYellowPhoto));
     const QStringList lines = album.takeLogLines();
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines.at(0).contains(u"w_j_1.rar"_s)) << lines.at(0).toStdString();
@@ -118,21 +115,21 @@ TEST_F(AlbumRendererTest, UnplayableTemplatesAreLoggedAndSkippedAndTheAlbumKeeps
 
 TEST_F(AlbumRendererTest, WhenNothingMoreCanPlayTheLastGoodPictureStays)
 {
-    addInstance(1, 10, kRed, test::slotTemplate(10));
-    addInstance(2, 10, kBlue, {}); // movie missing
+    addInstance(1, 10, test::kRedPhoto, test::slotTemplate(10));
+    addInstance(2, 10, test::kBluePhoto, {}); // movie missing
     QFile::remove(tree.abs(u"smxcwjj/tp_wjj/tp_wjj/tp_wjj_zuihou/w_j_zuihou.rar"_s));
     AlbumRenderer album = renderer(300ms);
     const std::vector<QImage> frames = renderAll(album);
 
     ASSERT_EQ(frames.size(), size_t(120));
     for (const size_t i : {size_t(9), size_t(10), size_t(60), size_t(119)})
-        EXPECT_TRUE(test::near(centre(frames[i]), kRed)) << "frame " << i << " " << centre(frames[i]).name().toStdString();
+        EXPECT_TRUE(test::near(centre(frames[i]), test::kRedPhoto)) << "frame " << i << " " << centre(frames[i]).name().toStdString();
 }
 
 TEST_F(AlbumRendererTest, MusicLengthAlbumsLoopOrHoldTheirTemplatesAndEndOnTheClosingOne)
 {
-    addInstance(1, 10, kRed, test::slotTemplate(10));
-    addInstance(2, 12, kBlue, test::slotTemplate(12));
+    addInstance(1, 10, test::kRedPhoto, test::slotTemplate(10));
+    addInstance(2, 12, test::kBluePhoto, test::slotTemplate(12));
     test::makeTone(tree.abs(u"a.mp3"_s), 12.0, 44100, 2);
     model.form1.ListView_daoru_yinyue.appendRow(
         {u"1"_s, u"song"_s, u".mp3"_s, tree.abs(u"a.mp3"_s), u"00:00:12"_s, u"300"_s, u"wu"_s, u"wu"_s});
@@ -142,8 +139,8 @@ TEST_F(AlbumRendererTest, MusicLengthAlbumsLoopOrHoldTheirTemplatesAndEndOnTheCl
         std::vector<std::pair<int, QColor>> frames;
     };
     const Case cases[] = {
-        {true, {{5, kRed}, {15, kBlue}, {25, kRed}, {35, kBlue}, {199, kRed}, {200, kRed}, {201, kYellow}, {299, kYellow}}},
-        {false, {{5, kRed}, {15, kBlue}, {25, kYellow}, {120, kYellow}, {299, kYellow}}},
+        {true, {{5, test::kRedPhoto}, {15, test::kBluePhoto}, {25, test::kRedPhoto}, {35, test::kBluePhoto}, {199, test::kRedPhoto}, {200, test::kRedPhoto}, {201, test::kYellowPhoto}, {299, test::kYellowPhoto}}},
+        {false, {{5, test::kRedPhoto}, {15, test::kBluePhoto}, {25, test::kYellowPhoto}, {120, test::kYellowPhoto}, {299, test::kYellowPhoto}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.loopPictures);
@@ -160,8 +157,8 @@ TEST_F(AlbumRendererTest, TheNextTemplateOpensOnExactlyThePictureTheLastEndedOn)
 {
     // At the stage's own size the scene picture is shown 1:1 around the next template's photo,
     // so any loss in handing it over would show as a step at the change of template.
-    addInstance(1, 10, kRed, test::slotTemplate(10));
-    addInstance(2, 12, kBlue, test::slotTemplate(12));
+    addInstance(1, 10, test::kRedPhoto, test::slotTemplate(10));
+    addInstance(2, 12, test::kBluePhoto, test::slotTemplate(12));
     AlbumRenderer album({program, defaultTemplatePlayerFactory(), AlbumRenderer::kScenePictureSize, {}, 3000ms},
                         model);
     album.start();
@@ -170,7 +167,7 @@ TEST_F(AlbumRendererTest, TheNextTemplateOpensOnExactlyThePictureTheLastEndedOn)
         frames.push_back(album.step());
     const QImage &last = frames[10];  // instance 1's last frame
     const QImage &first = frames[11]; // instance 2's first
-    ASSERT_TRUE(test::near(centre(first), kBlue));
+    ASSERT_TRUE(test::near(centre(first), test::kBluePhoto));
     const QRect photo(QPoint(960 - 320, 540 - 240), QSize(640, 480));
     int differing = 0;
     for (int y = 0; y < last.height(); y += 3) {
@@ -184,7 +181,7 @@ TEST_F(AlbumRendererTest, TheNextTemplateOpensOnExactlyThePictureTheLastEndedOn)
 
 TEST_F(AlbumRendererTest, WhatTemplatesWarnOfReachesTheLogNamedAndBounded)
 {
-    addInstance(1, 300, kRed, test::complainingTemplate(300, "丢失的照片.jpg"));
+    addInstance(1, 300, test::kRedPhoto, test::complainingTemplate(300, "丢失的照片.jpg"));
     AlbumRenderer album = renderer();
     const RenderPlan &plan = album.start();
     QStringList log = album.takeLogLines();
@@ -202,7 +199,7 @@ TEST_F(AlbumRendererTest, WhatTemplatesWarnOfReachesTheLogNamedAndBounded)
 
 TEST_F(AlbumRendererTest, ScenePictureCarriesNoLyricLine)
 {
-    addInstance(1, 40, kBlue, test::slotTemplate(40));
+    addInstance(1, 40, test::kBluePhoto, test::slotTemplate(40));
     tree.writeFile(u"song.lrc"_s, "[00:01.00]歌词歌词歌词歌词\n");
     test::makeTone(tree.abs(u"a.mp3"_s), 10.0, 44100, 2);
     model.form1.ListView_daoru_yinyue.appendRow(
@@ -232,7 +229,7 @@ TEST_F(AlbumRendererTest, ScenePictureCarriesNoLyricLine)
 
 TEST_F(AlbumRendererTest, MovieWithoutTheTemplateMarkerEndsTheRender)
 {
-    addInstance(1, 10, kRed, test::silentMovie(10, false));
+    addInstance(1, 10, test::kRedPhoto, test::silentMovie(10, false));
     AlbumRenderer album = renderer(300ms);
     EXPECT_THROW(album.start(), TemplateMarkerMissing);
 }

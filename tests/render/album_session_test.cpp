@@ -22,9 +22,6 @@ using velumo::test::TempTree;
 
 namespace {
 
-const QColor kRed(220, 30, 30);
-const QColor kBlue(30, 30, 220);
-const QColor kYellow(240, 220, 20);
 
 QColor centre(const QImage &frame)
 {
@@ -37,9 +34,9 @@ protected:
     void SetUp() override
     {
         working_tree::prepare(program);
-        tree.writeFile(u"smxcwjj/tp_wjj/tp_wjj/tp_wjj_zuihou/w_j_zuihou.rar"_s, test::closingTemplate(30, kYellow));
-        test::addInstance(tree, model, 1, 10, kRed, test::slotTemplate(10));
-        test::addInstance(tree, model, 2, 12, kBlue, test::slotTemplate(12));
+        tree.writeFile(u"smxcwjj/tp_wjj/tp_wjj/tp_wjj_zuihou/w_j_zuihou.rar"_s, test::closingTemplate(30, test::kYellowPhoto));
+        test::addInstance(tree, model, 1, 10, test::kRedPhoto, test::slotTemplate(10));
+        test::addInstance(tree, model, 2, 12, test::kBluePhoto, test::slotTemplate(12));
     }
 
     void addSong(double seconds)
@@ -116,9 +113,9 @@ TEST_F(AlbumSessionTest, WritesADvdAlbumOfTheFrameBudgetWithTheTemplatesInOrder)
     const QImage opening = test::decodeFrame(tree.abs(u"我的 相册.mpg"_s), 0);
     AlbumRenderer reference({program, defaultTemplatePlayerFactory(), QSize(320, 176), {}}, model);
     EXPECT_LT(test::meanDifference(opening, reference.openingFrame()), 12);
-    EXPECT_TRUE(test::near(centre(test::decodeFrame(tree.abs(u"我的 相册.mpg"_s), 5)), kRed));
-    EXPECT_TRUE(test::near(centre(test::decodeFrame(tree.abs(u"我的 相册.mpg"_s), 15)), kBlue));
-    EXPECT_TRUE(test::near(centre(test::decodeFrame(tree.abs(u"我的 相册.mpg"_s), 100)), kYellow));
+    EXPECT_TRUE(test::near(centre(test::decodeFrame(tree.abs(u"我的 相册.mpg"_s), 5)), test::kRedPhoto));
+    EXPECT_TRUE(test::near(centre(test::decodeFrame(tree.abs(u"我的 相册.mpg"_s), 15)), test::kBluePhoto));
+    EXPECT_TRUE(test::near(centre(test::decodeFrame(tree.abs(u"我的 相册.mpg"_s), 100)), test::kYellowPhoto));
 }
 
 TEST_F(AlbumSessionTest, StoppingMidwayLeavesNoAlbumBehind)

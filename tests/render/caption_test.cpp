@@ -22,8 +22,8 @@ using velumo::test::TempTree;
 
 namespace {
 
-constexpr int kWidth = 640; // a third of 1920: captions move 1 pixel a frame
-constexpr int kHeight = 360;
+constexpr int kCaptionWidth = 640; // a third of 1920: captions move 1 pixel a frame
+constexpr int kCaptionHeight = 360;
 
 struct Caption
 {
@@ -95,8 +95,8 @@ protected:
         request.kind = OutputKind::Dvd;
         request.videoOut = request.audioOut = tree.abs(name);
         request.shownName = name;
-        request.width = kWidth;
-        request.height = kHeight;
+        request.width = kCaptionWidth;
+        request.height = kCaptionHeight;
         FfmpegMcl library;
         AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, {});
         session.run(request);
@@ -122,10 +122,10 @@ TEST_F(CaptionAlbumTest, CaptionsComeInAtTheirTimeAndMoveAtTheirSpeedAndASecondR
         // Two seconds, 50 frames, at 3 pixels a frame on 1920 pixels: 50 pixels here.
         if (c.position == 1) {
             EXPECT_NEAR(late.right - early.right, 50, 2) << "left to right";
-            EXPECT_GT(early.bottom, kHeight * 256 / 289) << "along the foot of the frame";
+            EXPECT_GT(early.bottom, kCaptionHeight * 256 / 289) << "along the foot of the frame";
         } else if (c.position == 2) {
             EXPECT_NEAR(late.bottom - early.bottom, 50, 2) << "top to bottom";
-            EXPECT_NEAR(early.left, 144 * kWidth / 513, 4) << "on its fixed line";
+            EXPECT_NEAR(early.left, 144 * kCaptionWidth / 513, 4) << "on its fixed line";
         } else {
             EXPECT_NEAR(early.left - late.left, 50, 2) << "right to left";
         }

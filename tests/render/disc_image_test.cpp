@@ -27,7 +27,7 @@ using velumo::test::TempTree;
 namespace {
 
 constexpr int kTemplates = 11;
-constexpr int kTemplateFrames = 20;
+constexpr int kDiscTemplateFrames = 20;
 constexpr int kSector = 2048;
 
 quint32 bigEndian32(const QByteArray &bytes, qsizetype at)
@@ -73,7 +73,7 @@ protected:
         working_tree::prepare(program);
         tree.writeFile(u"smxcwjj/tp_wjj/tp_wjj/tp_wjj_zuihou/w_j_zuihou.rar"_s, test::closingTemplate(30, Qt::yellow));
         for (int n = 1; n <= kTemplates; ++n)
-            test::addInstance(tree, model, n, kTemplateFrames, QColor::fromHsv(n * 30, 200, 220), test::slotTemplate(kTemplateFrames));
+            test::addInstance(tree, model, n, kDiscTemplateFrames, QColor::fromHsv(n * 30, 200, 220), test::slotTemplate(kDiscTemplateFrames));
         const QString song = tree.abs(u"歌曲.mp3"_s);
         test::makeTone(song, 12, 44100, 2);
         model.form1.ListView_daoru_yinyue.appendRow(
@@ -190,7 +190,7 @@ TEST_P(DiscStandardTest, TheImageIsADvdVideoDiscThatPlaysTheAlbumAtOnceWithAChap
         u"ffprobe"_s, {u"-v"_s, u"error"_s, u"-select_streams"_s, u"v"_s, u"-show_entries"_s, u"frame=pict_type"_s, u"-of"_s, u"compact"_s, vob}));
     for (auto it = QRegularExpression(u"pict_type=(\\w)"_s).globalMatch(frames); it.hasNext();)
         types << it.next().captured(1);
-    ASSERT_GE(types.size(), kTemplates * kTemplateFrames);
+    ASSERT_GE(types.size(), kTemplates * kDiscTemplateFrames);
     for (qsizetype n = 0; n < types.size(); ++n)
         EXPECT_EQ(types.at(n) == u"I"_s, n % standard.gop == 0) << "frame " << n << " is " << types.at(n).toStdString();
     const QByteArray title = readAll(vob);

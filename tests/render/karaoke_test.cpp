@@ -26,7 +26,6 @@ using velumo::test::TempTree;
 
 namespace {
 
-constexpr double kFrame = 0.04;
 
 QByteArray scriptOf(const QStringList &lines)
 {
@@ -72,7 +71,7 @@ protected:
     void showAt(KaraokeTrack &track, double seconds)
     {
         track.start({{0, 0.0, 60.0}});
-        track.showFrame(std::llround(seconds / kFrame));
+        track.showFrame(std::llround(seconds / test::kFrameSeconds));
     }
 };
 
@@ -178,14 +177,9 @@ TEST_F(KaraokeTrackTest, LyricTypeAndMissingScriptsDecideWhetherKaraokeIsDrawn)
 // Album frames 640 x 360. Each song is a tone of its own; the script's lines are 国, space,
 // 国 … with each 国 sung quickly and each space long, so on the decoded frames the wipe stands
 // still during a space and starts moving again, fast, when the next 国 is sung.
-constexpr int kWidth = 640;
-constexpr int kHeight = 360;
-struct Song
-{
-    double seconds;
-    int frequency;
-};
-const Song kSongs[] = {{9.6, 300}, {8.7, 900}, {4.0, 2000}};
+constexpr int kKaraokeWidth = 640;
+constexpr int kKaraokeHeight = 360;
+const test::ToneSong kKaraokeSongs[] = {{9.6, 300}, {8.7, 900}, {4.0, 2000}};
 // Start times in the song of every 国 of the two lines (upper 2.3 s, lower 6.2 s).
 const double kUnitStarts[] = {2.3, 3.9, 5.5, 6.2, 7.8};
 
@@ -199,8 +193,8 @@ protected:
         test::addInstance(tree, model, 1, 800, Qt::darkGray, test::slotTemplate(800));
         for (int k = 0; k < 3; ++k) {
             const QString song = tree.abs(u"歌曲"_s + QString::number(k + 1) + u".mp3"_s);
-            test::makeTone(song, kSongs[k].seconds, 44100, 2, kSongs[k].frequency);
-            addSong(song, kSongs[k].seconds);
+            test::makeTone(song, kKaraokeSongs[k].seconds, 44100, 2, kKaraokeSongs[k].frequency);
+            addSong(song, kKaraokeSongs[k].seconds);
         }
         // Two scripts for three songs: the third plays without karaoke.
         for (int k = 0; k < 2; ++k)
@@ -247,8 +241,8 @@ TEST_F(KaraokeAlbumTest, EveryUnitIsWipedWhenItIsSungInEverySong)
     request.kind = OutputKind::Dvd;
     request.videoOut = request.audioOut = tree.abs(u"album.mpg"_s);
     request.shownName = u"album"_s;
-    request.width = kWidth;
-    request.height = kHeight;
+    request.width = kKaraokeWidth;
+    request.height = kKaraokeHeight;
     FfmpegMcl library;
     AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, {});
     session.run(request);
@@ -257,7 +251,7 @@ TEST_F(KaraokeAlbumTest, EveryUnitIsWipedWhenItIsSungInEverySong)
     ASSERT_EQ(heard.starts.size(), 3u);
     std::vector<int> upper;
     std::vector<int> lower;
-    for (const QImage &band : test::decodeVideoBand(request.videoOut, QRect(0, 250, kWidth, kHeight - 250))) {
+    for (const QImage &band : test::decodeVideoBand(request.videoOut, QRect(0, 250, kKaraokeWidth, kKaraokeHeight - 250))) {
         upper.push_back(wipedColumns(band, true));
         lower.push_back(wipedColumns(band, false));
     }
@@ -269,14 +263,14 @@ TEST_F(KaraokeAlbumTest, EveryUnitIsWipedWhenItIsSungInEverySong)
             const double sung = start + kUnitStarts[unit];
             const std::vector<int> &side = unit < 3 ? upper : lower;
             // From 0.3 s before the unit is sung: the wipe stands still (at a space, or not begun).
-            const int before = int(std::floor((sung - 0.3) / kFrame));
+            const int before = int(std::floor((sung - 0.3) / test::kFrameSeconds));
             const std::optional<int> moved = wipeMoves(side, before);
             ASSERT_TRUE(moved) << "unit " << unit + 1 << " is never wiped";
-            EXPECT_NEAR(*moved * kFrame, sung, 2 * kFrame) << "unit " << unit + 1;
+            EXPECT_NEAR(*moved * test::kFrameSeconds, sung, 2 * test::kFrameSeconds) << "unit " << unit + 1;
         }
     }
     // The third song has no script: nothing is wiped from its start on.
-    for (int frame = int(std::ceil(heard.starts[2] / kFrame)) + 1; frame < int(upper.size()); ++frame)
+    for (int frame = int(std::ceil(heard.starts[2] / test::kFrameSeconds)) + 1; frame < int(upper.size()); ++frame)
         ASSERT_EQ(upper[size_t(frame)] + lower[size_t(frame)], 0) << "frame " << frame;
 }
 

@@ -13,6 +13,14 @@ namespace velumo::test {
 
 class TempTree;
 
+// One album frame at 25 frames a second, in seconds.
+inline constexpr double kFrameSeconds = 0.04;
+
+// Photo colours that stay far apart after encoding.
+inline const QColor kRedPhoto(220, 30, 30);
+inline const QColor kBluePhoto(30, 30, 220);
+inline const QColor kYellowPhoto(240, 220, 20);
+
 // Template instance n of an album in the program folder `tree`: its movie (when given), a photo
 // of `colour` in its slot, and one photo row with the instance's frame count.
 void addInstance(TempTree &tree, ProjectModel &model, int n, int frames, QColor colour, const QByteArray &movie);

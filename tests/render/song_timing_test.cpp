@@ -21,17 +21,11 @@ using velumo::test::TempTree;
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 176;
-constexpr double kFrame = 0.04;
+constexpr int kTimingWidth = 320;
+constexpr int kTimingHeight = 176;
 
 // Every song is a tone of its own, so the decoded sound tells where each one starts.
-struct Song
-{
-    double seconds;
-    int frequency;
-};
-const Song kSongs[] = {{10.6, 300}, {7.3, 900}, {12.9, 2000}};
+const test::ToneSong kTimedSongs[] = {{10.6, 300}, {7.3, 900}, {12.9, 2000}};
 
 // The two lines of every lyric, told apart on a frame by how wide they are.
 struct Line
@@ -77,11 +71,11 @@ protected:
         for (int k = 0; k < 3; ++k) {
             const QString n = QString::number(k + 1);
             const QString song = tree.abs(u"歌曲"_s + n + u".mp3"_s);
-            test::makeTone(song, kSongs[k].seconds, 44100, 2, kSongs[k].frequency);
+            test::makeTone(song, kTimedSongs[k].seconds, 44100, 2, kTimedSongs[k].frequency);
             const QString key = u"key"_s + n;
             // The table keeps whole seconds; the album must not.
             model.form1.ListView_daoru_yinyue.appendRow({n, u"歌曲"_s + n, u".mp3"_s, song, u"00:00:10"_s,
-                                                         QString::number(int(kSongs[k].seconds) * 25), key,
+                                                         QString::number(int(kTimedSongs[k].seconds) * 25), key,
                                                          u"歌词"_s + n});
             QByteArray lrc;
             for (const Line &line : kLines)
@@ -102,17 +96,17 @@ protected:
         request.kind = OutputKind::Dvd;
         request.videoOut = request.audioOut = tree.abs(u"album.mpg"_s);
         request.shownName = u"album"_s;
-        request.width = kWidth;
-        request.height = kHeight;
+        request.width = kTimingWidth;
+        request.height = kTimingHeight;
         AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, {});
         session.run(request);
 
         Album album;
-        const test::HeardSongs heard = test::hearSongs(request.videoOut, {kSongs[0].frequency, kSongs[1].frequency,
-                                                                          kSongs[2].frequency});
+        const test::HeardSongs heard = test::hearSongs(request.videoOut, {kTimedSongs[0].frequency, kTimedSongs[1].frequency,
+                                                                          kTimedSongs[2].frequency});
         album.songStarts = heard.starts;
         album.soundEnd = heard.end;
-        for (const QImage &band : test::decodeVideoBand(request.videoOut, QRect(0, kHeight - 60, kWidth, 60)))
+        for (const QImage &band : test::decodeVideoBand(request.videoOut, QRect(0, kTimingHeight - 60, kTimingWidth, 60)))
             album.lines.push_back(lineOn(band));
         return album;
     }
@@ -135,16 +129,16 @@ protected:
             const double start = album.songStarts[size_t(k)];
             SCOPED_TRACE(u"song %1, heard from %2 s"_s.arg(k + 1).arg(start).toStdString());
             // The song before takes its line with it when it ends.
-            const std::optional<int> cleared = firstFrame(album, Shown::Nothing, int(start / kFrame) - 2);
+            const std::optional<int> cleared = firstFrame(album, Shown::Nothing, int(start / test::kFrameSeconds) - 2);
             ASSERT_TRUE(cleared);
             if (k > 0) {
-                EXPECT_NEAR(*cleared * kFrame, start, kFrame) << "the line of the song before is cleared";
+                EXPECT_NEAR(*cleared * test::kFrameSeconds, start, test::kFrameSeconds) << "the line of the song before is cleared";
             }
             const Shown kinds[] = {Shown::Short, Shown::Long};
             for (int l = 0; l < 2; ++l) {
                 const std::optional<int> frame = firstFrame(album, kinds[l], *cleared);
                 ASSERT_TRUE(frame) << "line " << l + 1 << " never shows";
-                EXPECT_NEAR(*frame * kFrame, start + kLines[l].tag, kFrame) << "line " << l + 1;
+                EXPECT_NEAR(*frame * test::kFrameSeconds, start + kLines[l].tag, test::kFrameSeconds) << "line " << l + 1;
             }
         }
     }
@@ -164,7 +158,7 @@ TEST_F(SongTimingTest, LinesOfEverySongComeAtTheirTimeInThePhotoLengthAlbum)
     EXPECT_NEAR(album.songStarts[2] - album.songStarts[1], 7.3, 0.02);
     expectLinesOnTime(album, 3);
     // After the last song no line is left over the pictures.
-    const int silentFrom = int(std::ceil((album.soundEnd + kFrame) / kFrame));
+    const int silentFrom = int(std::ceil((album.soundEnd + test::kFrameSeconds) / test::kFrameSeconds));
     for (int frame = silentFrom; frame < int(album.lines.size()); ++frame)
         ASSERT_EQ(album.lines[size_t(frame)], Shown::Nothing) << "frame " << frame;
 }
@@ -173,7 +167,7 @@ TEST_F(SongTimingTest, TheMusicLengthAlbumEndsWithItsSoundAndKeepsEveryLineInTim
 {
     const Album album = render(false, false);
     expectLinesOnTime(album, 3);
-    EXPECT_NEAR(album.lines.size() * kFrame, album.soundEnd, kFrame) << "the video ends with the sound";
+    EXPECT_NEAR(album.lines.size() * test::kFrameSeconds, album.soundEnd, test::kFrameSeconds) << "the video ends with the sound";
 }
 
 TEST_F(SongTimingTest, LoopedSongsBringTheirLinesAgain)

@@ -23,7 +23,7 @@ using velumo::test::TempTree;
 namespace {
 
 constexpr int kInstances = 5;
-constexpr int kTemplateFrames = 40; // instances start at album frames 1, 41, 81, 121, 161
+constexpr int kUnseenTemplateFrames = 40; // instances start at album frames 1, 41, 81, 121, 161
 
 QColor instanceColour(int n)
 {
@@ -38,7 +38,7 @@ protected:
         working_tree::prepare(program);
         tree.writeFile(u"smxcwjj/tp_wjj/tp_wjj/tp_wjj_zuihou/w_j_zuihou.rar"_s, test::closingTemplate(30, Qt::white));
         for (int n = 1; n <= kInstances; ++n)
-            test::addInstance(tree, model, n, kTemplateFrames, instanceColour(n), test::slotTemplate(kTemplateFrames));
+            test::addInstance(tree, model, n, kUnseenTemplateFrames, instanceColour(n), test::slotTemplate(kUnseenTemplateFrames));
         // The last template holds two photos: six photos in five templates.
         QStringList second = model.form1.ListView_daoruxiangpian.row(kInstances - 1);
         model.form1.ListView_daoruxiangpian.appendRow(second);

@@ -4,6 +4,7 @@
 #include "templates/ini_file.h"
 #include "templates/slot_list.h"
 #include "tests/template_author/movie_bytes.h"
+#include "tests/template_author/template_test_name.h"
 
 #include <gtest/gtest.h>
 
@@ -38,11 +39,6 @@ const QByteArray &movieOf(const TemplateDesign &design)
     if (it == movies.end())
         it = movies.emplace(design.file, toByteArray(composeMovie(design))).first;
     return it->second;
-}
-
-std::string nameOf(const ::testing::TestParamInfo<std::size_t> &info)
-{
-    return templateLibrary()[info.param].file;
 }
 
 class EveryTemplate : public ::testing::TestWithParam<std::size_t>
@@ -174,4 +170,4 @@ TEST_P(EveryTemplate, PlaceholdersLiveFromTheFirstFrameToTheLast)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Library, EveryTemplate, ::testing::Range<std::size_t>(0, templateLibrary().size()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Library, EveryTemplate, ::testing::Range<std::size_t>(0, templateLibrary().size()), test::templateTestName);

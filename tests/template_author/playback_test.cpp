@@ -5,6 +5,7 @@
 #include "players/swf_template_player.h"
 #include "tests/support/temp_tree.h"
 #include "tests/template_author/movie_bytes.h"
+#include "tests/template_author/template_test_name.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -93,11 +94,6 @@ protected:
     SwfTemplatePlayer player{tree.path()};
     QStringList commands;
 };
-
-std::string nameOf(const ::testing::TestParamInfo<std::size_t> &info)
-{
-    return templateLibrary()[info.param].file;
-}
 
 } // namespace
 
@@ -209,7 +205,7 @@ TEST_P(Playback, FramesPaintedInTurnLookLikeFramesPaintedAlone)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Library, Playback, ::testing::Range<std::size_t>(0, templateLibrary().size()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Library, Playback, ::testing::Range<std::size_t>(0, templateLibrary().size()), test::templateTestName);
 
 TEST(ClosingPlayback, EndsOnTheTitleCard)
 {
