@@ -1,9 +1,6 @@
 // Movies written byte by byte (not by the project's writer), read, played and painted: the
 // pixels must be what the Flash format's drawing rules give.
-#include "players/swf_template_player.h"
-
-#include "tests/support/colour_match.h"
-#include "tests/support/temp_tree.h"
+#include "tests/players/loaded_movie.h"
 #include "tests/swf_reader/swf_fixture.h"
 
 #include <QImage>
@@ -34,15 +31,8 @@ struct Probe
 
 QImage paintMovie(const Bytes &movie, int frame = 0, QSize size = {200, 100})
 {
-    velumo::test::TempTree tree;
-    tree.writeFile(u"movie.swf"_s, QByteArray(reinterpret_cast<const char *>(movie.data()), qsizetype(movie.size())));
-    SwfTemplatePlayer player(tree.path());
-    player.setMovie(tree.abs(u"movie.swf"_s));
-    EXPECT_TRUE(player.failure().isEmpty()) << player.failure().toStdString();
-    player.setFrameNum(frame);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    player.paint(image);
-    return image;
+    velumo::test::LoadedMovie loaded(movie);
+    return loaded.frame(frame, size);
 }
 
 void expectProbes(const QImage &image, const std::vector<Probe> &probes, const char *what)
