@@ -188,3 +188,151 @@ TEST(FlashDrawing, SpreadModesBeyondTheGradientSquare)
         expectProbes(paintMovie(filledStage(fill)), {{70, 50, grey(c.left), 4}, {130, 50, grey(c.right), 4}}, c.what);
     }
 }
+
+namespace {
+
+struct Line2
+{
+    std::uint16_t width = 20; // twips
+    CapStyle startCap = CapStyle::Round;
+    CapStyle endCap = CapStyle::Round;
+    JoinStyle join = JoinStyle::Round;
+    double miterLimit = 3;
+    bool noHScale = false;
+    bool noVScale = false;
+    bool pixelHinting = false;
+    bool noClose = false;
+};
+
+// A LINESTYLE2 with an RGBA colour: black.
+Bytes lineStyle2(const Line2 &l)
+{
+    const auto flags1 = std::uint8_t(unsigned(l.startCap) << 6 | unsigned(l.join) << 4 | unsigned(l.noHScale) << 2
+                                     | unsigned(l.noVScale) << 1 | unsigned(l.pixelHinting));
+    const auto flags2 = std::uint8_t(unsigned(l.noClose) << 2 | unsigned(l.endCap));
+    Bytes out = cat({le16(l.width), Bytes{flags1, flags2}});
+    if (l.join == JoinStyle::Miter)
+        out = cat({out, le16(std::uint16_t(l.miterLimit * 256))});
+    return cat({out, Bytes{0, 0, 0, 255}});
+}
+
+// A movie with one DefineShape4 stroking the polyline `points` (pixels) with `line`, placed
+// with `placement`.
+Bytes strokedPolyline(const Line2 &line, const std::vector<QPoint> &points, const Matrix &placement = {})
+{
+    ShapeRecords records(0, 1);
+    records.change({Point{points[0].x() * 20, points[0].y() * 20}, std::nullopt, std::nullopt, 1u});
+    for (std::size_t i = 1; i < points.size(); ++i)
+        records.line((points[i].x() - points[i - 1].x()) * 20, (points[i].y() - points[i - 1].y()) * 20);
+    const Bytes shape = shape4Body(1, kWholeStage, Bytes{0}, cat({Bytes{1}, lineStyle2(line)}), records);
+    return movieBytes(cat({tag(kDefineShape4, shape), placeAtDepth(1, 1, placement), kShowFrameTag, kEndTag}));
+}
+
+Matrix scaledAt(double sx, double sy, double tyTwips)
+{
+    Matrix m;
+    m.a = sx;
+    m.d = sy;
+    m.ty = tyTwips;
+    return m;
+}
+
+const QColor kInk = Qt::black;
+const QColor kPaper = Qt::white;
+
+} // namespace
+
+TEST(FlashDrawing, LineWidthsAndTheNoScaleFlags)
+{
+    // A horizontal line 50 px long in the shape, at y = 0, scaled and moved down to y = 50 px
+    // (50.5 px, a pixel centre, for the one-pixel cases).
+    const std::vector<QPoint> line{{0, 0}, {50, 0}};
+    struct Case
+    {
+        const char *what;
+        Line2 style;
+        Matrix placement;
+        std::vector<Probe> probes;
+    };
+    Line2 hairline;
+    hairline.width = 0;
+    Line2 fixed;
+    fixed.noHScale = fixed.noVScale = true;
+    Line2 noH;
+    noH.noHScale = true;
+    Line2 noV;
+    noV.noVScale = true;
+    const std::vector<Case> cases{
+        {"a width of 0 stays one pixel under a 4x scale", hairline, scaledAt(4, 4, 1010),
+         {{100, 50, kInk}, {100, 49, kPaper}, {100, 51, kPaper}}},
+        {"a 1 px line scales to 4 px", Line2{}, scaledAt(4, 4, 1000),
+         {{100, 48, kInk}, {100, 51, kInk}, {100, 46, kPaper}, {100, 53, kPaper}}},
+        {"with both no-scale flags it stays 1 px", fixed, scaledAt(4, 4, 1010),
+         {{100, 50, kInk}, {100, 49, kPaper}, {100, 51, kPaper}}},
+        {"no horizontal scale: the vertical scale 2 makes it 2 px", noH, scaledAt(4, 2, 1000),
+         {{100, 49, kInk}, {100, 50, kInk}, {100, 47, kPaper}, {100, 52, kPaper}}},
+        {"no vertical scale: the horizontal scale 4 makes it 4 px", noV, scaledAt(4, 2, 1000),
+         {{100, 48, kInk}, {100, 51, kInk}, {100, 46, kPaper}, {100, 53, kPaper}}},
+    };
+    for (const Case &c : cases)
+        expectProbes(paintMovie(strokedPolyline(c.style, line, c.placement)), c.probes, c.what);
+}
+
+TEST(FlashDrawing, CapsJoinsAndNoClose)
+{
+    auto styled = [](CapStyle start, CapStyle end, JoinStyle join = JoinStyle::Round, bool noClose = false) {
+        Line2 l;
+        l.width = 400; // 20 px
+        l.startCap = start;
+        l.endCap = end;
+        l.join = join;
+        l.noClose = noClose;
+        return l;
+    };
+    const std::vector<QPoint> bar{{50, 50}, {150, 50}};
+    // Right, then up: the outer corner of the join lies below and right of (100, 70).
+    const std::vector<QPoint> corner{{40, 70}, {100, 70}, {100, 20}};
+    const std::vector<QPoint> square{{50, 20}, {150, 20}, {150, 80}, {50, 80}, {50, 20}};
+    struct Case
+    {
+        const char *what;
+        Line2 style;
+        std::vector<QPoint> points;
+        std::vector<Probe> probes;
+    };
+    const std::vector<Case> cases{
+        {"round caps", styled(CapStyle::Round, CapStyle::Round), bar, {{45, 50, kInk}, {41, 42, kPaper}, {155, 50, kInk}}},
+        {"square caps", styled(CapStyle::Square, CapStyle::Square), bar, {{45, 50, kInk}, {41, 42, kInk}, {158, 57, kInk}}},
+        {"no caps", styled(CapStyle::None, CapStyle::None), bar, {{45, 50, kPaper}, {55, 50, kInk}, {155, 50, kPaper}}},
+        {"a round start and no end cap", styled(CapStyle::Round, CapStyle::None), bar,
+         {{45, 50, kInk}, {41, 42, kPaper}, {155, 50, kPaper}}},
+        {"no start cap and a square end", styled(CapStyle::None, CapStyle::Square), bar,
+         {{45, 50, kPaper}, {158, 42, kInk}, {158, 57, kInk}}},
+        {"round join", styled(CapStyle::None, CapStyle::None, JoinStyle::Round), corner,
+         {{106, 75, kInk}, {108, 78, kPaper}}},
+        {"bevel join", styled(CapStyle::None, CapStyle::None, JoinStyle::Bevel), corner,
+         {{103, 73, kInk}, {106, 75, kPaper}, {108, 78, kPaper}}},
+        {"miter join", styled(CapStyle::None, CapStyle::None, JoinStyle::Miter), corner,
+         {{106, 75, kInk}, {108, 78, kInk}}},
+        {"a closed outline joins where it starts", styled(CapStyle::None, CapStyle::None, JoinStyle::Miter), square,
+         {{43, 13, kInk}, {157, 13, kInk}}},
+        {"NoClose leaves the start corner open", styled(CapStyle::None, CapStyle::None, JoinStyle::Miter, true), square,
+         {{43, 13, kPaper}, {157, 13, kInk}, {45, 25, kInk}}},
+    };
+    for (const Case &c : cases)
+        expectProbes(paintMovie(strokedPolyline(c.style, c.points)), c.probes, c.what);
+}
+
+TEST(FlashDrawing, PixelHintingSnapsAOnePixelLineToARow)
+{
+    // A 1 px line a quarter pixel below the centre of row 50: spread over rows 49 and 50
+    // unhinted, all in row 50 hinted.
+    const std::vector<QPoint> line{{20, 0}, {180, 0}};
+    Line2 hinted;
+    hinted.pixelHinting = true;
+    expectProbes(paintMovie(strokedPolyline(hinted, line, scaledAt(1, 1, 1005))),
+                 {{100, 50, kInk}, {100, 49, kPaper}, {100, 51, kPaper}}, "hinted");
+    const QImage plain = paintMovie(strokedPolyline(Line2{}, line, scaledAt(1, 1, 1005)));
+    EXPECT_GT(qGray(plain.pixel(100, 49)), 100) << "unhinted: row 49 partly covered";
+    EXPECT_LT(qGray(plain.pixel(100, 49)), 240) << "unhinted: row 49 partly covered";
+}
