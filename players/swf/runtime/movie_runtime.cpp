@@ -122,6 +122,7 @@ void MovieRuntime::replay(int ticks)
     runQueuedActions();
 
     const int last = stage.frameCount() - 1;
+    m_replaySteps = 0;
     for (int tick = 1; tick <= ticks; ++tick) {
         ++m_tick;
         m_interpreter.resetBudget();
@@ -160,8 +161,14 @@ void MovieRuntime::tickClips(Instance &clip)
         if (child->kind != Instance::Kind::Clip || child->timeline == nullptr || child->bornTick >= m_tick)
             continue;
         const int count = child->frameCount();
-        if (child->playing && count > 1)
+        if (child->playing && count > 1) {
+            if (++m_replaySteps > m_limits.maxReplaySteps) {
+                if (m_replaySteps == m_limits.maxReplaySteps + 1)
+                    warn("too many clip frames to play for one frame setting: clips held");
+                continue;
+            }
             seek(*child, child->currentFrame + 1 < count ? child->currentFrame + 1 : 0, true);
+        }
         tickClips(*child);
     }
 }

@@ -24,6 +24,9 @@ struct RuntimeLimits
     int maxQueuedBlocks = 1000; // per tick
     // How many ticks a frame setting may replay: 100 000 ticks are over an hour at 25 fps.
     int maxReplayTicks = 100000;
+    // Clip frames all the ticks of one frame setting may advance: bounds the work of a
+    // movie with many clips set far ahead.
+    std::size_t maxReplaySteps = 2000000;
 };
 
 // A loaded movie at play: the display lists of the root and its clips, the play heads, the
@@ -111,6 +114,7 @@ private:
     bool m_clipsTick = false; // some sprite has more than one frame
     std::uint64_t m_tick = 0; // serial of the current tick
     int m_ticksShown = 0;     // the frame setting the picture stands for
+    std::size_t m_replaySteps = 0; // clip frames advanced by the current frame setting
     std::uint64_t m_instanceSerial = 0;
     std::vector<std::pair<std::string, std::string>> m_fsCommands;
     std::vector<std::string> m_warnings;
