@@ -112,6 +112,8 @@ void MovieRuntime::gotoRootFrame(int frame)
 void MovieRuntime::replay(int ticks)
 {
     Instance &stage = root();
+    if (stage.timeline == nullptr) // a script loaded a picture over the root itself
+        return;
     ++m_tick;
     rebuild(stage, 0);
     stage.currentFrame = 0;
@@ -133,7 +135,7 @@ void MovieRuntime::replay(int ticks)
     }
     m_ticksShown = ticks;
     m_interpreter.resetBudget();
-    if (ticks <= last) {
+    if (stage.timeline != nullptr && ticks <= last && std::size_t(ticks) < stage.timeline->frames.size()) {
         for (const ActionBlock &block : stage.timeline->frames[std::size_t(ticks)].actions)
             m_queue.emplace_back(&stage, &block);
     }
