@@ -37,7 +37,7 @@ double axisScale(double x, double y)
 }
 
 // The width in device pixels, when the flags take it out of the matrices' hands.
-double deviceWidth(const LineStyle &style, const QTransform &t, double viewScale)
+double fixedAxisWidth(const LineStyle &style, const QTransform &t, double viewScale)
 {
     if (style.noHScale && style.noVScale)
         return style.width * viewScale;
@@ -64,7 +64,7 @@ void addCap(QPainterPath &caps, CapStyle cap, QPointF end, QPointF direction, do
     }
 }
 
-QPointF unit(QPointF v)
+QPointF unitVector(QPointF v)
 {
     const double length = std::hypot(v.x(), v.y());
     return length > 0 ? v / length : QPointF(1, 0);
@@ -83,7 +83,7 @@ StrokeStyle strokeStyle(const LineStyle &style, const QBrush &brush, const QTran
     pen.setMiterLimit(std::max(1.0, style.miterLimit));
 
     const bool fixedAxis = style.noHScale || style.noVScale;
-    double device = fixedAxis ? deviceWidth(style, shapeToDevice, viewScale)
+    const double device = fixedAxis ? fixedAxisWidth(style, shapeToDevice, viewScale)
                               : style.width * std::sqrt(std::abs(shapeToDevice.determinant()));
     if (style.pixelHinting) {
         out.inDevicePixels = true;
@@ -128,8 +128,8 @@ QPainterPath capsPath(const LineStyle &style, const QPainterPath &path, double w
         const QPointF first = path.elementAt(start);
         const QPointF last = path.elementAt(end - 1);
         if (end - start >= 2 && (first != last || style.noClose)) {
-            addCap(caps, style.startCap, first, unit(first - QPointF(path.elementAt(start + 1))), width);
-            addCap(caps, style.endCap, last, unit(last - QPointF(path.elementAt(end - 2))), width);
+            addCap(caps, style.startCap, first, unitVector(first - QPointF(path.elementAt(start + 1))), width);
+            addCap(caps, style.endCap, last, unitVector(last - QPointF(path.elementAt(end - 2))), width);
         }
         start = end;
     }
