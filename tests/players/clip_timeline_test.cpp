@@ -149,16 +149,22 @@ TEST(ClipTimeline, ClipScriptsActOnTheClipNotTheRoot)
 
 TEST(ClipTimeline, SettingAFrameShowsThePictureOfPlayingFromTheStart)
 {
-    const MovieSpec spec{1, {}, {{3, gotoFrame(1, true)}}};
-    LoadedMovie played(movieWithClip(spec));
-    std::vector<QImage> inOrder;
-    for (int f = 0; f < 8; ++f)
-        inOrder.push_back(played.frame(f));
+    // Frames set in order, then out of order, in a one-frame root and in a three-frame root whose
+    // first frame has a script.
+    const auto rootScript = ActionBytes().setVariable("seen", "1").end();
+    for (const MovieSpec &spec : {MovieSpec{1, {}, {{3, gotoFrame(1, true)}}}, MovieSpec{3, rootScript, {{3, gotoFrame(1, true)}}}}) {
+        LoadedMovie played(movieWithClip(spec));
+        std::vector<QImage> inOrder;
+        for (int f = 0; f < 8; ++f)
+            inOrder.push_back(played.frame(f));
+        EXPECT_EQ(slotShown(inOrder[5]), 1) << spec.rootFrames << "-frame root";
 
-    LoadedMovie jumped(movieWithClip(spec));
-    for (const int f : {5, 2, 7, 0, 3, 3, 6}) {
-        const QImage image = jumped.frame(f);
-        EXPECT_TRUE(image == inOrder[std::size_t(f)]) << "frame " << f << " set out of order";
+        LoadedMovie jumped(movieWithClip(spec));
+        for (const int f : {5, 2, 7, 0, 3, 3, 4, 5, 6}) {
+            const QImage image = jumped.frame(f);
+            EXPECT_TRUE(image == inOrder[std::size_t(f)]) << "frame " << f << " set out of order, " << spec.rootFrames
+                                                          << "-frame root";
+        }
     }
 }
 

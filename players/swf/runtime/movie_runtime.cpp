@@ -92,6 +92,7 @@ void MovieRuntime::start()
 {
     m_interpreter.resetBudget();
     seek(root(), 0, true);
+    m_untouchedByRootScripts = root().timeline->frames.empty() || root().timeline->frames.front().actions.empty();
     runQueuedActions();
 }
 
@@ -114,18 +115,25 @@ void MovieRuntime::replay(int ticks)
     Instance &stage = root();
     if (stage.timeline == nullptr) // a script loaded a picture over the root itself
         return;
-    ++m_tick;
-    rebuild(stage, 0);
-    stage.currentFrame = 0;
-    for (const auto &[depth, child] : stage.children) {
-        if (child->bornTick < m_tick)
-            restartClip(*child);
-    }
-    runQueuedActions();
-
     const int last = stage.frameCount() - 1;
+    // One tick on from a picture that no destination script has changed gives what replaying
+    // from the start gives, for the cost of one tick: frames set in order stay cheap.
+    int from = 0;
+    if (m_untouchedByRootScripts && ticks == m_ticksShown + 1 && stage.currentFrame == std::min(m_ticksShown, last)) {
+        from = m_ticksShown;
+    } else {
+        ++m_tick;
+        rebuild(stage, 0);
+        stage.currentFrame = 0;
+        for (const auto &[depth, child] : stage.children) {
+            if (child->bornTick < m_tick)
+                restartClip(*child);
+        }
+        runQueuedActions();
+    }
+
     m_replaySteps = 0;
-    for (int tick = 1; tick <= ticks; ++tick) {
+    for (int tick = from + 1; tick <= ticks; ++tick) {
         ++m_tick;
         m_interpreter.resetBudget();
         // Scripts may have sent the root elsewhere; the host's setting wins at every tick.
@@ -135,9 +143,11 @@ void MovieRuntime::replay(int ticks)
     }
     m_ticksShown = ticks;
     m_interpreter.resetBudget();
+    m_untouchedByRootScripts = true;
     if (stage.timeline != nullptr && ticks <= last && std::size_t(ticks) < stage.timeline->frames.size()) {
         for (const ActionBlock &block : stage.timeline->frames[std::size_t(ticks)].actions)
             m_queue.emplace_back(&stage, &block);
+        m_untouchedByRootScripts = stage.timeline->frames[std::size_t(ticks)].actions.empty();
     }
     runQueuedActions();
 }

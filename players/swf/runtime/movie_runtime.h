@@ -44,7 +44,8 @@ struct RuntimeLimits
 // placeholder clip survives) and restarts the clips it keeps. The root runs the actions of frame
 // n only; setting the frame already shown does nothing; past the root's last frame its actions
 // do not run. A movie whose clips all have a single frame has nothing that ticks: there the
-// root simply goes to frame n, forward or back, with the same result.
+// root simply goes to frame n, forward or back, with the same result. Setting n + 1 after n
+// plays just one more tick when no root script has run since the replay to n: the same picture.
 class MovieRuntime : private ActionHost
 {
 public:
@@ -115,6 +116,8 @@ private:
     std::uint64_t m_tick = 0; // serial of the current tick
     int m_ticksShown = 0;     // the frame setting the picture stands for
     std::size_t m_replaySteps = 0; // clip frames advanced by the current frame setting
+    // The picture shown is what replaying m_ticksShown ticks gives: no root script has run since.
+    bool m_untouchedByRootScripts = false;
     std::uint64_t m_instanceSerial = 0;
     std::vector<std::pair<std::string, std::string>> m_fsCommands;
     std::vector<std::string> m_warnings;
