@@ -22,10 +22,11 @@ class BandedRenderer;
 // - setMovie reads the whole file at once, applies frame 0 and runs its actions before it
 //   returns, so variables set by frame 0 can be read right away, and pictures the movie loads
 //   are in place before the first paint.
-// - setFrameNum is an ordinary goto of the root timeline: the destination frame's actions run,
-//   skipped frames' actions do not, and the current frame runs nothing again. Clips inside the
-//   movie do not tick on their own; a clip shows the frame of its own timeline that playing the
-//   root up to its frame would have shown.
+// - setFrameNum(n) shows the picture of playing the movie from its start for n ticks: the root
+//   goes to frame n (holding its last frame past the end) and every playing clip inside
+//   advances one frame per tick on its own timeline, running its frame actions. Of the root's
+//   actions, only frame n's run; setting the frame already shown runs nothing again. The
+//   result does not depend on the frames set before, so a preview and a render agree.
 // - fscommand calls are collected while the movie runs and handed to the handler afterwards
 //   through the event loop.
 class SwfTemplatePlayer : public TemplatePlayer

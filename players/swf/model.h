@@ -116,11 +116,23 @@ struct FillStyle
     std::uint16_t bitmapId = 0; // bitmaps; an id that names no bitmap draws nothing
 };
 
+enum class CapStyle : std::uint8_t { Round = 0, None = 1, Square = 2 };
+enum class JoinStyle : std::uint8_t { Round = 0, Bevel = 1, Miter = 2 };
+
 struct LineStyle
 {
     std::uint16_t width = 0; // twips; 0 is a hairline
     Rgba colour;
     std::optional<FillStyle> fill; // LINESTYLE2 with HasFill
+    // LINESTYLE2 only; the defaults are how DefineShape1-3 strokes look.
+    CapStyle startCap = CapStyle::Round;
+    CapStyle endCap = CapStyle::Round;
+    JoinStyle join = JoinStyle::Round;
+    double miterLimit = 3; // a factor of the width, when join is Miter
+    bool noHScale = false; // the width ignores the horizontal scale of the matrices
+    bool noVScale = false; // ... and the vertical one
+    bool pixelHinting = false; // anchors and width snap to whole device pixels
+    bool noClose = false;      // a contour that ends where it starts still gets caps, not a join
 };
 
 // One edge of a contour: straight to `to`, or a quadratic curve through `control` to `to`.

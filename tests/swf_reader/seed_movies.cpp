@@ -124,6 +124,37 @@ Bytes timeline()
     });
 }
 
+// Gradients in file order with a hard edge and linear light, every LINESTYLE2 option, and a
+// clip with three frames whose scripts stop, jump and trace, in a two-frame root.
+Bytes drawingAndClips()
+{
+    const Bytes fills = cat({
+        {2},
+        cat({{0x10}, matrix({0.05, 0, 0, 0.05, 500, 500}),
+             {0x54, 0, 255, 0, 0, 255, 128, 0, 255, 0, 255, 128, 0, 0, 255, 255, 60, 9, 9, 9, 255}}),
+        cat({{0x13}, matrix({0.02, 0, 0, 0.03, 700, 300}), {0x92, 0, 1, 2, 3, 255, 200, 4, 5, 6, 128}, le16(0xFF40)}),
+    });
+    const Bytes lines = cat({
+        {2},
+        cat({le16(0), {0x57, 0x06}, {10, 20, 30, 255}}),
+        cat({le16(80), {0xA0, 0x01}, le16(0x0180), {40, 50, 60, 200}}),
+    });
+    ShapeRecords r(2, 2);
+    r.change({.moveTo = Point{0, 0}, .fill1 = 1, .line = 1}).line(1000, 0).line(0, 1000).line(-1000, 0).line(0, -1000);
+    r.change({.moveTo = Point{1200, 0}, .fill1 = 2, .line = 2}).curve(300, 0, 300, 300).line(-600, 200).line(0, -500);
+    const Bytes shape =
+        tag(kDefineShape4, cat({le16(40), rect({0, 1500, 0, 1000}), rect({0, 1500, 0, 1000}), {0x03}, fills, lines, r.end()}));
+
+    const Bytes trace{0x96, 0x03, 0x00, 0x00, 'x', 0x00, 0x26, 0x00};
+    const Bytes gotoAndPlay{0x81, 0x02, 0x00, 0x02, 0x00, 0x06, 0x00};
+    const Bytes stop{0x07, 0x00};
+    const Bytes moved = tag(kPlaceObject2, cat({{0x05}, le16(1), matrix({1, 0, 0, 1, 200, 0})}));
+    const Bytes clip = tag(kDefineSprite, cat({le16(41), le16(3), place(1, 40), tag(kDoAction, trace), kShowFrameTag, moved,
+                                               tag(kDoAction, gotoAndPlay), kShowFrameTag, tag(kDoAction, stop),
+                                               kShowFrameTag, kEndTag}));
+    return cat({shape, clip, place(1, 41), place(2, 40), kShowFrameTag, kShowFrameTag, kEndTag});
+}
+
 } // namespace
 
 Bytes encodedImage(int width, int height, unsigned argb, const char *format)
@@ -148,6 +179,7 @@ std::vector<SeedMovie> seedMovies()
         {"lossless_bitmaps.swf", movieBytes(cat({losslessBitmaps(), kShowFrameTag, kEndTag}))},
         {"jpeg_bitmaps.swf", movieBytes(cat({jpegBitmaps(), kShowFrameTag, kEndTag}))},
         {"timeline.swf", movieBytes(timeline(), 3)},
+        {"drawing_and_clips.swf", movieBytes(drawingAndClips(), 2)},
     };
 }
 

@@ -30,7 +30,7 @@ TEST(SeedMovies, CoverEveryCharacterKind)
     }
     EXPECT_GE(shapes, 4u);
     EXPECT_EQ(bitmaps, 9u);
-    EXPECT_EQ(sprites, 1u);
+    EXPECT_EQ(sprites, 2u);
 }
 
 } // namespace

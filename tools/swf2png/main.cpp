@@ -1,5 +1,6 @@
 // swf2png MOVIE FRAME WIDTH HEIGHT OUT.png [--root DIR]
-// Paints one frame of a template movie, with the pictures it loads, into a PNG file.
+// Paints a template movie, with the pictures it loads, as it shows after FRAME ticks from its
+// start, into a PNG file.
 #include "app/base/failure.h"
 #include "players/swf_template_player.h"
 
@@ -44,7 +45,8 @@ int main(int argc, char *argv[])
     }
     if (args.size() != 5 || args.contains(u"--help"_s)) {
         std::fprintf(stderr, "usage: swf2png MOVIE FRAME WIDTH HEIGHT OUT.png [--root DIR]\n"
-                             "Paints frame FRAME (0-based) of MOVIE at WIDTH x HEIGHT pixels into OUT.png.\n"
+                             "Paints MOVIE as it shows after playing FRAME frames from its start (FRAME 0: the\n"
+                             "first frame) at WIDTH x HEIGHT pixels into OUT.png.\n"
                              "Pictures the movie loads must lie inside DIR (default: anywhere).\n");
         return 2;
     }
@@ -60,7 +62,8 @@ int main(int argc, char *argv[])
     try {
         const int total = player.totalFrames();
         if (frame >= total)
-            std::fprintf(stderr, "swf2png: the movie has %d frames; showing the last\n", total);
+            std::fprintf(stderr, "swf2png: the root timeline has %d frames: it holds its last one while clips play on\n",
+                         total);
         player.stop();
         player.setFrameNum(frame);
         QImage image(width, height, QImage::Format_ARGB32_Premultiplied);

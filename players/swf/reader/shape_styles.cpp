@@ -109,14 +109,20 @@ std::vector<LineStyle> readLineStyles(ByteReader &in, ShapeVersion version)
         if (version < 4) {
             line.colour = readColour(in, version);
         } else {
-            // LINESTYLE2: caps, joins and scaling flags are drawn the same way here; only the
-            // fill matters.
             const std::uint8_t flags1 = in.u8();
-            in.u8(); // NoClose, EndCap
-            const int join = (flags1 >> 4) & 3;
+            const std::uint8_t flags2 = in.u8();
+            auto cap = [](unsigned bits) { return bits <= 2 ? static_cast<CapStyle>(bits) : CapStyle::Round; };
+            line.startCap = cap(flags1 >> 6);
+            const unsigned join = (flags1 >> 4) & 3;
+            line.join = join <= 2 ? static_cast<JoinStyle>(join) : JoinStyle::Round;
             const bool hasFill = (flags1 & 0x08) != 0;
+            line.noHScale = (flags1 & 0x04) != 0;
+            line.noVScale = (flags1 & 0x02) != 0;
+            line.pixelHinting = (flags1 & 0x01) != 0;
+            line.noClose = (flags2 & 0x04) != 0;
+            line.endCap = cap(flags2 & 3);
             if (join == 2)
-                in.u16(); // miter limit
+                line.miterLimit = in.u16() / 256.0;
             if (hasFill) {
                 line.fill = readFillStyle(in, version);
                 if (line.fill->kind == FillKind::Solid)

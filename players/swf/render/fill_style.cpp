@@ -1,5 +1,6 @@
 #include "players/swf/render/fill_style.h"
 
+#include "players/swf/render/gradient_stops.h"
 #include "players/swf/render/view_transform.h"
 
 #include <QLinearGradient>
@@ -32,14 +33,6 @@ QBrush gradientBrush(const FillStyle &fill, const ColorTransform &cx)
     if (g.records.empty())
         return QBrush(toQColor(cx.apply(Rgba{0, 0, 0, 255})));
 
-    QGradientStops stops;
-    stops.reserve(qsizetype(g.records.size()));
-    for (const GradientRecord &record : g.records)
-        stops.append({record.ratio / 255.0, toQColor(cx.apply(record.colour))});
-    // Equal ratios are kept (a hard edge); setColorAt would merge them.
-    std::stable_sort(stops.begin(), stops.end(),
-                     [](const QGradientStop &l, const QGradientStop &r) { return l.first < r.first; });
-
     QGradient gradient;
     if (fill.kind == FillKind::LinearGradient) {
         gradient = QLinearGradient(-kGradientHalf, 0, kGradientHalf, 0);
@@ -51,7 +44,7 @@ QBrush gradientBrush(const FillStyle &fill, const ColorTransform &cx)
         gradient = QRadialGradient(QPointF(0, 0), kGradientHalf);
     }
     gradient.setSpread(toSpread(g.spread));
-    gradient.setStops(stops);
+    gradient.setStops(gradientStops(g, cx));
 
     QBrush brush(gradient);
     brush.setTransform(toQTransform(fill.matrix));

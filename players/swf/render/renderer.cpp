@@ -1,6 +1,7 @@
 #include "players/swf/render/renderer.h"
 
 #include "players/swf/render/fill_style.h"
+#include "players/swf/render/stroke_style.h"
 #include "players/swf/render/view_transform.h"
 
 #include <QPainter>
@@ -62,6 +63,7 @@ void Renderer::paintRegion(QImage &target, const RenderNode &root, const Movie &
         return;
     const std::optional<QTransform> view = showAllTransform(movie.frameSize, target.size());
     m_movie = &movie;
+    m_viewScale = view ? view->m11() : 1.0;
     m_drawings.clear();
     if (view) {
         m_listing = true;
@@ -373,14 +375,32 @@ void Renderer::drawStroke(const CachedStroke &stroke, const QTransform &t, const
     if (brush.style() == Qt::NoBrush)
         return;
 
-    // Widths scale with the matrix, but never below one device pixel (0 is a hairline).
-    const double scale = std::sqrt(std::abs(t.determinant()));
-    QPen pen(brush, style.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    if (style.width * scale < 1.0) {
-        pen.setWidthF(1.0);
-        pen.setCosmetic(true);
+    const StrokeStyle how = strokeStyle(style, brush, t, m_viewScale);
+    const bool device = how.inDevicePixels || how.pen.isCosmetic(); // widths in device pixels
+    if (!how.inDevicePixels)
+        m_painter->strokePath(stroke.path, how.pen);
+    if (!how.inDevicePixels && style.startCap == style.endCap)
+        return; // the usual case
+
+    // Hinted strokes, and caps drawn apart from the pen, work in device pixels when the width does.
+    QBrush deviceBrush = brush;
+    if (device) {
+        if (brush.style() != Qt::SolidPattern)
+            deviceBrush.setTransform(brush.transform() * t);
+        m_painter->setTransform(QTransform());
     }
-    m_painter->strokePath(stroke.path, pen);
+    if (how.inDevicePixels) {
+        QPen pen = how.pen;
+        pen.setBrush(deviceBrush);
+        m_painter->strokePath(hintedPath(stroke.path, t, pen.widthF()), pen);
+    }
+    if (style.startCap != style.endCap) {
+        if (device)
+            m_painter->fillPath(capsPath(style, t.map(stroke.path), how.pen.widthF()), deviceBrush);
+        else
+            m_painter->fillPath(capsPath(style, stroke.path, style.width), brush);
+    }
+    m_painter->setTransform(t);
 }
 
 void Renderer::drawPicture(const QImage &picture, const QTransform &t, const Tint &tint)

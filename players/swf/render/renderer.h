@@ -87,6 +87,7 @@ private:
     QPainter *m_painter = nullptr;
     const Movie *m_movie = nullptr;
     QRect m_area; // what this paint may change
+    double m_viewScale = 1; // device pixels per stage twip
     std::vector<Mask> m_masks;
     std::vector<MaskPiece> m_maskPieces;
     std::vector<PendingClip> m_pendingClips;

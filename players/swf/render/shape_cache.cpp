@@ -29,6 +29,16 @@ void addContour(QPainterPath &path, const Contour &contour, bool close)
         path.closeSubpath();
 }
 
+// A stroke contour that ends where it starts but must stay open (NoClose): Qt's stroker joins
+// any sub-path whose ends coincide, so the last point moves a hundredth of a twip away.
+void addOpenLoop(QPainterPath &path, const Contour &contour)
+{
+    addContour(path, contour, false);
+    const int last = path.elementCount() - 1;
+    const QPointF end = path.elementAt(last);
+    path.setElementPositionAt(last, end.x() + 0.01, end.y());
+}
+
 // Corners of a straight-edged single contour once repeated and collinear points are dropped
 // (long edges may arrive split into pieces).
 std::optional<Quad> quadOf(const FillPath &fillPath)
@@ -97,8 +107,13 @@ std::unique_ptr<CachedShape> build(const ShapeDef &shape)
                 continue;
             CachedStroke stroke;
             stroke.style = &layer.lines[strokePath.lineIndex];
-            for (const Contour &contour : strokePath.contours)
-                addContour(stroke.path, contour, contour.end() == contour.start);
+            for (const Contour &contour : strokePath.contours) {
+                const bool loop = contour.end() == contour.start;
+                if (loop && stroke.style->noClose)
+                    addOpenLoop(stroke.path, contour);
+                else
+                    addContour(stroke.path, contour, loop);
+            }
             if (!stroke.path.isEmpty())
                 out.strokes.push_back(std::move(stroke));
         }

@@ -237,6 +237,9 @@ void ActionInterpreter::run(Instance &clip, const ActionBlock &block)
             if (current)
                 current->playing = false;
             break;
+        case 0x26: // Trace: the message goes nowhere
+            pop();
+            break;
         case 0x0A: // Add
         case 0x0B: // Subtract
         case 0x0C: // Multiply

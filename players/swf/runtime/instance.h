@@ -32,6 +32,10 @@ struct Instance
 
     // Frame of the parent's timeline in which the timeline placed it; -1 when a script made it.
     int placeFrame = -1;
+    // The tick during which it was made: a clip starts advancing on the tick after.
+    std::uint64_t bornTick = 0;
+    // Taken off the display list; kept in memory until the actions that may refer to it are done.
+    bool removed = false;
 
     // Clips only.
     const Timeline *timeline = nullptr; // nullptr: an empty one-frame container

@@ -10,18 +10,6 @@ namespace {
 constexpr std::size_t kMaxMessages = 1000;
 constexpr std::size_t kMaxPathParts = 64;
 
-// Whether a clip stops on its last frame instead of looping.
-bool holdsAtEnd(const Timeline &timeline)
-{
-    if (timeline.frames.empty())
-        return true;
-    for (const ActionBlock &block : timeline.frames.back().actions) {
-        if (!block.bytes.empty() && block.bytes.front() == 0x07)
-            return true;
-    }
-    return false;
-}
-
 std::vector<std::string_view> splitPath(std::string_view path)
 {
     std::vector<std::string_view> parts;
@@ -56,12 +44,28 @@ bool levelNumber(std::string_view part, int &number)
     return result.ec == std::errc() && result.ptr == digits.data() + digits.size() && number >= 0 && number < 10000;
 }
 
+void markRemoved(Instance &instance)
+{
+    instance.removed = true;
+    for (const auto &[depth, child] : instance.children)
+        markRemoved(*child);
+}
+
 std::size_t subtreeSize(const Instance &instance)
 {
     std::size_t n = 1;
     for (const auto &[depth, child] : instance.children)
         n += subtreeSize(*child);
     return n;
+}
+
+bool hasClipTimelines(const Movie &movie)
+{
+    for (const auto &[id, character] : movie.dictionary) {
+        if (const auto *sprite = std::get_if<SpriteDef>(&character); sprite && sprite->timeline.frames.size() > 1)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -79,6 +83,7 @@ MovieRuntime::MovieRuntime(std::shared_ptr<const Movie> movie, PictureLoader loa
     root->currentFrame = -1;
     m_levels[0] = std::move(root);
     m_instances = 1;
+    m_clipsTick = hasClipTimelines(*m_movie);
 }
 
 MovieRuntime::~MovieRuntime() = default;
@@ -87,14 +92,105 @@ void MovieRuntime::start()
 {
     m_interpreter.resetBudget();
     seek(root(), 0, true);
+    m_untouchedByRootScripts = root().timeline->frames.empty() || root().timeline->frames.front().actions.empty();
     runQueuedActions();
 }
 
 void MovieRuntime::gotoRootFrame(int frame)
 {
     m_interpreter.resetBudget();
-    seek(root(), frame, true);
+    if (!m_clipsTick) {
+        seek(root(), frame, true);
+        runQueuedActions();
+        return;
+    }
+    const int ticks = std::clamp(frame, 0, m_limits.maxReplayTicks);
+    if (ticks == m_ticksShown && root().currentFrame == std::min(ticks, root().frameCount() - 1))
+        return;
+    replay(ticks);
+}
+
+void MovieRuntime::replay(int ticks)
+{
+    Instance &stage = root();
+    if (stage.timeline == nullptr) // a script loaded a picture over the root itself
+        return;
+    const int last = stage.frameCount() - 1;
+    // One tick on from a picture that no destination script has changed gives what replaying
+    // from the start gives, for the cost of one tick: frames set in order stay cheap.
+    int from = 0;
+    if (m_untouchedByRootScripts && ticks == m_ticksShown + 1 && stage.currentFrame == std::min(m_ticksShown, last)) {
+        from = m_ticksShown;
+    } else {
+        ++m_tick;
+        rebuild(stage, 0);
+        stage.currentFrame = 0;
+        for (const auto &[depth, child] : stage.children) {
+            if (child->bornTick < m_tick)
+                restartClip(*child);
+        }
+        runQueuedActions();
+    }
+
+    m_replaySteps = 0;
+    for (int tick = from + 1; tick <= ticks; ++tick) {
+        ++m_tick;
+        m_interpreter.resetBudget();
+        // Scripts may have sent the root elsewhere; the host's setting wins at every tick.
+        seek(stage, std::min(tick, last), false);
+        tickClips(stage);
+        runQueuedActions();
+    }
+    m_ticksShown = ticks;
+    m_interpreter.resetBudget();
+    m_untouchedByRootScripts = true;
+    if (stage.timeline != nullptr && ticks <= last && std::size_t(ticks) < stage.timeline->frames.size()) {
+        for (const ActionBlock &block : stage.timeline->frames[std::size_t(ticks)].actions)
+            m_queue.emplace_back(&stage, &block);
+        m_untouchedByRootScripts = stage.timeline->frames[std::size_t(ticks)].actions.empty();
+    }
     runQueuedActions();
+}
+
+void MovieRuntime::restartClip(Instance &clip)
+{
+    if (clip.kind != Instance::Kind::Clip || clip.timeline == nullptr)
+        return;
+    clip.playing = true;
+    rebuild(clip, 0);
+    clip.currentFrame = 0;
+    for (const ActionBlock &block : clip.timeline->frames.front().actions)
+        m_queue.emplace_back(&clip, &block);
+    for (const auto &[depth, child] : clip.children) {
+        if (child->bornTick < m_tick)
+            restartClip(*child);
+    }
+}
+
+void MovieRuntime::tickClips(Instance &clip)
+{
+    for (const auto &[depth, child] : clip.children) {
+        if (child->kind != Instance::Kind::Clip || child->timeline == nullptr || child->bornTick >= m_tick)
+            continue;
+        const int count = child->frameCount();
+        if (child->playing && count > 1) {
+            if (++m_replaySteps > m_limits.maxReplaySteps) {
+                if (m_replaySteps == m_limits.maxReplaySteps + 1)
+                    warn("too many clip frames to play for one frame setting: clips held");
+                continue;
+            }
+            seek(*child, child->currentFrame + 1 < count ? child->currentFrame + 1 : 0, true);
+        }
+        tickClips(*child);
+    }
+}
+
+void MovieRuntime::discard(std::unique_ptr<Instance> instance)
+{
+    if (!instance)
+        return;
+    markRemoved(*instance);
+    m_discarded.push_back(std::move(instance));
 }
 
 std::string MovieRuntime::variable(const std::string &path)
@@ -160,7 +256,7 @@ Instance *MovieRuntime::resolveTarget(Instance &from, std::string_view path)
 void MovieRuntime::gotoFrame(Instance &clip, int frame)
 {
     clip.playing = false;
-    seek(clip, frame, clip.parent == nullptr);
+    seek(clip, frame, true);
 }
 
 bool MovieRuntime::gotoLabel(Instance &clip, std::string_view label)
@@ -199,7 +295,8 @@ void MovieRuntime::loadMovie(Instance &current, const std::string &url, const st
         levelRoot->kind = Instance::Kind::Clip;
         levelRoot->name = "_level" + std::to_string(level);
         if (auto old = m_levels.find(level); old != m_levels.end())
-            m_instances -= subtreeSize(*old->second);
+            discard(std::move(old->second));
+        levelRoot->bornTick = m_tick;
         clip = levelRoot.get();
         m_levels[level] = std::move(levelRoot);
         ++m_instances;
@@ -212,8 +309,8 @@ void MovieRuntime::loadMovie(Instance &current, const std::string &url, const st
     }
 
     // The clip keeps its name, matrix, colour and depth; its content becomes the picture.
-    for (const auto &[depth, child] : clip->children)
-        m_instances -= subtreeSize(*child);
+    for (auto &[depth, child] : clip->children)
+        discard(std::move(child));
     clip->children.clear();
     clip->timeline = nullptr;
     clip->currentFrame = 0;
@@ -243,7 +340,7 @@ void MovieRuntime::warn(const std::string &message)
 
 void MovieRuntime::seek(Instance &clip, int frame, bool runActions)
 {
-    if (clip.timeline == nullptr)
+    if (clip.timeline == nullptr || clip.removed)
         return;
     const int count = clip.frameCount();
     if (frame < 0)
@@ -261,12 +358,9 @@ void MovieRuntime::seek(Instance &clip, int frame, bool runActions)
         rebuild(clip, frame);
     }
     clip.currentFrame = frame;
-    advanceNestedClips(clip);
-    if (runActions && clip.parent == nullptr && std::size_t(frame) < clip.timeline->frames.size()) {
-        int level = 0;
-        levelNumber(clip.name, level);
+    if (runActions && std::size_t(frame) < clip.timeline->frames.size()) {
         for (const ActionBlock &block : clip.timeline->frames[std::size_t(frame)].actions)
-            m_queue.emplace_back(level, &block);
+            m_queue.emplace_back(&clip, &block);
     }
 }
 
@@ -280,7 +374,7 @@ void MovieRuntime::applyFrame(Instance &clip, int frameIndex)
         } else {
             const auto &remove = std::get<RemoveCommand>(command);
             if (const auto found = clip.children.find(remove.depth); found != clip.children.end()) {
-                m_instances -= subtreeSize(*found->second);
+                discard(std::move(found->second));
                 clip.children.erase(found);
             }
         }
@@ -301,10 +395,10 @@ void MovieRuntime::applyPlace(Instance &clip, const PlaceCommand &command, int f
         instance->placeFrame = frameIndex;
         applyFields(*instance, command);
         if (existing != clip.children.end())
-            m_instances -= subtreeSize(*existing->second);
+            discard(std::move(existing->second));
         Instance *placed = instance.get();
         clip.children[command.depth] = std::move(instance);
-        seek(*placed, 0, false);
+        seek(*placed, 0, true);
         return;
     }
     Instance &instance = *existing->second;
@@ -369,7 +463,7 @@ void MovieRuntime::rebuild(Instance &clip, int frame)
             }
             ++it;
         } else {
-            m_instances -= subtreeSize(child);
+            discard(std::move(it->second));
             it = clip.children.erase(it);
         }
     }
@@ -380,27 +474,13 @@ void MovieRuntime::rebuild(Instance &clip, int frame)
     }
 }
 
-void MovieRuntime::advanceNestedClips(Instance &clip)
-{
-    for (const auto &[depth, child] : clip.children) {
-        if (child->kind != Instance::Kind::Clip || child->timeline == nullptr || child->placeFrame < 0)
-            continue;
-        const int count = child->frameCount();
-        if (count <= 1)
-            continue;
-        const int age = std::max(0, clip.currentFrame - child->placeFrame);
-        const int local = holdsAtEnd(*child->timeline) ? std::min(age, count - 1) : age % count;
-        seek(*child, local, false);
-    }
-}
-
 std::unique_ptr<Instance> MovieRuntime::instantiate(std::uint16_t characterId, Instance &parent)
 {
     if (nesting(parent) >= m_limits.maxNesting) {
         warn("clips nested too deeply");
         return nullptr;
     }
-    if (m_instances >= m_limits.maxInstances) {
+    if (m_instances >= m_limits.maxInstances) { // those discarded this tick included
         warn("too many objects on the display lists");
         return nullptr;
     }
@@ -410,6 +490,9 @@ std::unique_ptr<Instance> MovieRuntime::instantiate(std::uint16_t characterId, I
     }
     auto instance = std::make_unique<Instance>();
     instance->parent = &parent;
+    instance->bornTick = m_tick;
+    // Scripts address a clip by its path, so a clip placed without a name gets one.
+    instance->name = "instance" + std::to_string(++m_instanceSerial);
     setCharacter(*instance, characterId);
     ++m_instances;
     return instance;
@@ -420,8 +503,8 @@ void MovieRuntime::setCharacter(Instance &instance, std::uint16_t characterId)
     const auto found = m_movie->dictionary.find(characterId);
     if (found == m_movie->dictionary.end())
         return;
-    for (const auto &[depth, child] : instance.children)
-        m_instances -= subtreeSize(*child);
+    for (auto &[depth, child] : instance.children)
+        discard(std::move(child));
     instance.children.clear();
     instance.characterId = characterId;
     instance.shape = nullptr;
@@ -469,13 +552,15 @@ void MovieRuntime::runQueuedActions()
             m_queue.clear();
             break;
         }
-        const auto [levelIndex, block] = m_queue.front();
+        const auto [clip, block] = m_queue.front();
         m_queue.pop_front();
-        const auto level = m_levels.find(levelIndex);
-        if (level != m_levels.end())
-            m_interpreter.run(*level->second, *block);
+        if (!clip->removed)
+            m_interpreter.run(*clip, *block);
     }
     m_runningQueue = false;
+    for (const std::unique_ptr<Instance> &gone : m_discarded)
+        m_instances -= subtreeSize(*gone);
+    m_discarded.clear();
 }
 
 int MovieRuntime::nesting(const Instance &instance) const

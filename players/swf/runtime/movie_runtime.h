@@ -21,21 +21,31 @@ struct RuntimeLimits
 {
     int maxNesting = 32;
     std::size_t maxInstances = 100000;
-    int maxQueuedBlocks = 1000;
+    int maxQueuedBlocks = 1000; // per tick
+    // How many ticks a frame setting may replay: 100 000 ticks are over an hour at 25 fps.
+    int maxReplayTicks = 100000;
+    // Clip frames all the ticks of one frame setting may advance: bounds the work of a
+    // movie with many clips set far ahead.
+    std::size_t maxReplaySteps = 2000000;
 };
 
 // A loaded movie at play: the display lists of the root and its clips, the play heads, the
 // variables, and the pictures loaded into clips and levels.
 //
-// How the play heads move. There is no clock: the root timeline moves only when the host or a
-// script sends it somewhere. Going forward applies the display commands of the frames passed
-// over and runs the actions of the destination frame only; going back rebuilds the display list
-// from frame 0, keeping the clips that the timeline placed and still places with the same
-// character (so a picture loaded into a placeholder clip survives a rewind), then runs the
-// destination frame's actions. Going to the current frame does nothing; going past the last
-// frame shows the last frame and runs no actions. A clip nested in the timeline shows frame
-// (parent frame − frame it was placed in) of its own timeline, looping, or holding at its last
-// frame when that frame stops; nested clips run no actions of their own.
+// How the play heads move. There is no clock: time moves in ticks, and only when the host sets
+// a frame. Every clip has its own play head; a playing clip inside the movie advances one frame
+// per tick (looping at its end), whatever the root does, and runs the actions of each frame it
+// enters. Scripts' stop, play and goto act on the clip they target.
+//
+// The host's frame setting n shows the picture of playing the movie from its start for n ticks,
+// with the root taken one frame per tick to frame n (or held at its last frame): the movie is
+// replayed from frame 0, so the picture never depends on the frames set before. Replaying keeps
+// what the timeline placed and still places with the same character (so a picture loaded into a
+// placeholder clip survives) and restarts the clips it keeps. The root runs the actions of frame
+// n only; setting the frame already shown does nothing; past the root's last frame its actions
+// do not run. A movie whose clips all have a single frame has nothing that ticks: there the
+// root simply goes to frame n, forward or back, with the same result. Setting n + 1 after n
+// plays just one more tick when no root script has run since the replay to n: the same picture.
 class MovieRuntime : private ActionHost
 {
 public:
@@ -80,7 +90,10 @@ private:
     void applyFrame(Instance &clip, int frameIndex);
     void applyPlace(Instance &clip, const PlaceCommand &command, int frameIndex);
     void rebuild(Instance &clip, int frame);
-    void advanceNestedClips(Instance &clip);
+    void replay(int ticks);
+    void restartClip(Instance &clip);
+    void tickClips(Instance &clip);
+    void discard(std::unique_ptr<Instance> instance);
     std::unique_ptr<Instance> instantiate(std::uint16_t characterId, Instance &parent);
     void setCharacter(Instance &instance, std::uint16_t characterId);
     void applyFields(Instance &instance, const PlaceCommand &command);
@@ -94,8 +107,18 @@ private:
     ActionInterpreter m_interpreter;
     std::map<int, std::unique_ptr<Instance>> m_levels;
     std::size_t m_instances = 0;
-    std::deque<std::pair<int, const ActionBlock *>> m_queue; // (level, block)
+    std::deque<std::pair<Instance *, const ActionBlock *>> m_queue;
     bool m_runningQueue = false;
+    // Taken off the display lists since the queue last emptied: queued or running actions may
+    // still refer to them. They count as instances until freed.
+    std::vector<std::unique_ptr<Instance>> m_discarded;
+    bool m_clipsTick = false; // some sprite has more than one frame
+    std::uint64_t m_tick = 0; // serial of the current tick
+    int m_ticksShown = 0;     // the frame setting the picture stands for
+    std::size_t m_replaySteps = 0; // clip frames advanced by the current frame setting
+    // The picture shown is what replaying m_ticksShown ticks gives: no root script has run since.
+    bool m_untouchedByRootScripts = false;
+    std::uint64_t m_instanceSerial = 0;
     std::vector<std::pair<std::string, std::string>> m_fsCommands;
     std::vector<std::string> m_warnings;
 };
