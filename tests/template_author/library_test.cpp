@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -104,9 +105,10 @@ TEST_P(EveryTemplate, ParameterFileDescribesTheMovie)
     ASSERT_EQ(orientations.size(), count);
     for (int i = 0; i < count; ++i) {
         const Slot &slot = t.photoSlots[std::size_t(i)];
-        EXPECT_EQ(widths[i].toInt(&ok), slot.width);
+        // Declared at the largest zoom the template gives the photo.
+        EXPECT_EQ(widths[i].toInt(&ok), slot.fullScreen() ? 0 : int(std::lround(slot.width * slot.headroom)));
         EXPECT_TRUE(ok) << widths[i].toStdString();
-        EXPECT_EQ(heights[i].toInt(&ok), slot.height);
+        EXPECT_EQ(heights[i].toInt(&ok), slot.fullScreen() ? 0 : int(std::lround(slot.height * slot.headroom)));
         EXPECT_TRUE(ok) << heights[i].toStdString();
         EXPECT_EQ(slot.width == 0, slot.height == 0) << "a slot is either full screen or fixed in both directions";
         EXPECT_FALSE(slot.fullScreen() && slot.orientation == Orientation::Either)
