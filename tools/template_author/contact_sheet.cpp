@@ -343,7 +343,7 @@ int writeContactSheets(const SheetOptions &options)
             for (int k = 0; k < n; ++k)
                 frames.push_back(n > 1 ? int(std::lround(double(k) * (design->frames - 1) / (n - 1))) : 0);
             // Then the hold, from 60 % of the movie to its last frame.
-            hold = std::max(0, options.holdFramesPerSheet);
+            hold = design->photoSlots.empty() ? 0 : std::max(0, options.holdFramesPerSheet);
             const int last = design->frames - 1;
             const int from = int(std::lround(last * 0.6));
             for (int k = 0; k < hold; ++k)

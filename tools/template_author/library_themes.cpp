@@ -163,13 +163,13 @@ QImage seasonsBackdrop(unsigned seed)
 
 const Theme &wedding()
 {
-    static const Theme t{u"婚礼"_s, u"执子之手"_s, QColor(255, 250, 244), weddingBackdrop, weddingOrnaments,
+    static const Theme t{u"婚礼"_s, u"执子之手"_s, QColor(176, 60, 92), weddingBackdrop, weddingOrnaments,
                          {FrameStyle::White, 18, QColor(255, 253, 250), true, 0.45, 30}};
     return t;
 }
 const Theme &birthday()
 {
-    static const Theme t{u"生日"_s, u"生日快乐"_s, QColor(255, 252, 240), birthdayBackdrop, birthdayOrnaments,
+    static const Theme t{u"生日"_s, u"生日快乐"_s, QColor(214, 64, 84), birthdayBackdrop, birthdayOrnaments,
                          {FrameStyle::Polaroid, 20, QColor(255, 255, 252), true, 0.4, 26}};
     return t;
 }
@@ -181,7 +181,7 @@ const Theme &travel()
 }
 const Theme &baby()
 {
-    static const Theme t{u"宝宝成长"_s, u"快乐成长"_s, QColor(255, 255, 255), babyBackdrop, babyOrnaments,
+    static const Theme t{u"宝宝成长"_s, u"快乐成长"_s, QColor(80, 110, 186), babyBackdrop, babyOrnaments,
                          {FrameStyle::White, 20, QColor(255, 255, 255), true, 0.35, 28}};
     return t;
 }
@@ -199,7 +199,7 @@ const Theme &graduation()
 }
 const Theme &seasons()
 {
-    static const Theme t{u"四季"_s, u"四季如歌"_s, QColor(255, 255, 250), seasonsBackdrop, seasonsOrnaments,
+    static const Theme t{u"四季"_s, u"四季如歌"_s, QColor(52, 104, 56), seasonsBackdrop, seasonsOrnaments,
                          {FrameStyle::White, 16, QColor(255, 255, 250), true, 0.4, 28}};
     return t;
 }
@@ -300,7 +300,7 @@ struct Layout
 
 Layout landscapeSingle(QSize size)
 {
-    return {{{size.width(), size.height(), H}}, {{{960, 480}}}, {960, 1000}};
+    return {{{size.width(), size.height(), H}}, {{{960, 465}}}, {960, 1010}};
 }
 Layout portraitSingle(QSize size)
 {
@@ -320,8 +320,9 @@ Layout threeLandscapes()
 }
 Layout fourLandscapes()
 {
-    return {{{720, 405, H}, {720, 405, H}, {720, 405, H}, {720, 405, H}},
-            {{{560, 300}, -1.5}, {{1360, 300}, 1.5}, {{560, 780}, 1.5}, {{1360, 780}, -1.5}},
+    // Smaller than the stage's quarters, so the theme's corners show between the photos.
+    return {{{680, 383, H}, {680, 383, H}, {680, 383, H}, {680, 383, H}},
+            {{{570, 305}, -1.5}, {{1350, 305}, 1.5}, {{570, 775}, 1.5}, {{1350, 775}, -1.5}},
             {}};
 }
 Layout twoPortraits()
@@ -368,7 +369,7 @@ TemplateDesign themed(const Theme &theme, Layout layout, Opening opening, Motion
             f.photo->zoom(start, start + 34, 0.92, 1, Ease::OutCubic);
         }
         if (!layout.title.isNull()) {
-            caption(c, art::caption(theme.title, art::captionFont(64, true, true), theme.titleColour), layout.title)
+            caption(c, art::caption(theme.title, art::captionFont(84, true, true), theme.titleColour), layout.title)
                 .fade(44, 64, 0, 1);
         }
         switch (opening) {
@@ -425,7 +426,7 @@ std::vector<TemplateDesign> themedSets()
     return {
         // Single landscapes.
         themed(wedding(), landscapeSingle({1280, 720}), O::HeartIris, zooming(M::ZoomIn, 0.06), 150, 101),
-        themed(birthday(), landscapeSingle({1140, 760}), O::Flash, still(M::Drift), 150, 102),
+        themed(birthday(), landscapeSingle({1110, 740}), O::Flash, still(M::Drift), 150, 102),
         themed(travel(), landscapeSingle({1280, 853}), O::Push, still(M::PanRight), 150, 103),
         themed(seasons(), landscapeSingle({1280, 720}), O::Tiles, still(M::PanLeft), 150, 104),
         themed(festival(), landscapeSingle({1200, 675}), O::Lid, zooming(M::ZoomOut, 0.06), 150, 105),
