@@ -129,10 +129,11 @@ Element &Element::wash(int start, int end, QColor colour, double from, double to
     return *this;
 }
 
-Element &Element::follow(const Element &leader, bool takeWash)
+Element &Element::follow(const Element &leader, bool takeWash, bool takeDrift)
 {
     m_leader = &leader;
     m_takeWash = takeWash;
+    m_takeDrift = takeDrift;
     return *this;
 }
 
@@ -149,15 +150,15 @@ Element &Element::visibleDuring(int first, int last)
     return *this;
 }
 
-QTransform Element::transformAt(int frame) const
+QTransform Element::placedAt(int frame, bool withDrift) const
 {
     QTransform local;
-    local.translate(x.at(frame) + driftX.at(frame), y.at(frame) + driftY.at(frame));
-    local.rotate(rotation.at(frame) + driftTurn.at(frame));
-    const double zoom = driftZoom.at(frame);
+    const double zoom = withDrift ? driftZoom.at(frame) : 1.0;
+    local.translate(x.at(frame) + (withDrift ? driftX.at(frame) : 0.0), y.at(frame) + (withDrift ? driftY.at(frame) : 0.0));
+    local.rotate(rotation.at(frame) + (withDrift ? driftTurn.at(frame) : 0.0));
     local.scale(scaleX.at(frame) * zoom, scaleY.at(frame) * zoom);
     local.translate(-pivot.x(), -pivot.y());
-    return m_leader ? local * m_leader->transformAt(frame) : local;
+    return m_leader ? local * m_leader->placedAt(frame, withDrift && m_takeDrift) : local;
 }
 
 QTransform Element::contentAt(int frame) const

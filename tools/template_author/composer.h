@@ -101,7 +101,10 @@ public:
     // Moves, turns, scales, fades and tints with `leader`; this element's own tracks apply in
     // the leader's local space. Borders and shadows follow their photo this way; a shadow
     // (takeWash false) takes only the leader's opacity, and that lagging, not its colour wash.
-    Element &follow(const Element &leader, bool takeWash = true);
+    // A shadow that does not take the leader's drift (takeDrift false) stays where the photo
+    // rests: it then lies still under a photo that keeps moving, and the player keeps its
+    // pixels instead of painting a large soft bitmap again every frame.
+    Element &follow(const Element &leader, bool takeWash = true, bool takeDrift = true);
     // Shows `characterId` from `frame` on (masks whose shape changes frame by frame).
     Element &swapCharacter(int frame, std::uint16_t characterId);
     // Fully transparent outside frames first..last (inclusive): covered clips stop costing
@@ -112,7 +115,7 @@ public:
     const std::string &name() const { return m_name; }
     // Local pixels to stage pixels at `frame`. A photo clip's loaded picture is larger than
     // its local space by the slot's headroom; contentAt() maps picture pixels to stage pixels.
-    QTransform transformAt(int frame) const;
+    QTransform transformAt(int frame) const { return placedAt(frame, true); }
     QTransform contentAt(int frame) const;
     const Element *leader() const { return m_leader; }
     // Opacity and colour wash at `frame`, the leader's included.
@@ -128,6 +131,7 @@ private:
         double add[4] = {0, 0, 0, 0};
     };
     Colour colourChain(int frame) const;
+    QTransform placedAt(int frame, bool withDrift) const;
 
     std::uint16_t m_depth = 0;
     std::uint16_t m_character = 0;
@@ -139,6 +143,7 @@ private:
     int m_visibleLast = 1 << 30;
     const Element *m_leader = nullptr;
     bool m_takeWash = true;
+    bool m_takeDrift = true;
 };
 
 struct ImageOptions

@@ -96,7 +96,7 @@ TemplateDesign filmTwo()
                 Element &shadow = c.image(shade.image, {shade.rect.size(), false, 80});
                 Element &strip = c.add(filmStrip(c, length, height));
                 strip.pivotAt({length / 2, height / 2});
-                shadow.at(shade.rect.topLeft()).follow(strip, false);
+                shadow.at(shade.rect.topLeft()).follow(strip, false, false);
                 for (int i = 0; i < 2; ++i)
                     c.photo(i + 1).follow(strip).at(40 + 440 + i * 880, height / 2);
                 strip.move(8, 64, {kStageCentre.x() + 2000, kStageCentre.y()}, kStageCentre, Ease::OutCubic);
@@ -265,7 +265,7 @@ TemplateDesign filmTwoPortraits()
                 Element &shadow = c.image(shade.image, {shade.rect.size(), false, 80});
                 Element &strip = c.add(filmStrip(c, length, height));
                 strip.pivotAt({length / 2, height / 2});
-                shadow.at(shade.rect.topLeft()).follow(strip, false);
+                shadow.at(shade.rect.topLeft()).follow(strip, false, false);
                 for (int i = 0; i < 2; ++i)
                     c.photo(i + 1).follow(strip).at(40 + 310 + i * 620, height / 2);
                 strip.move(8, 64, {kStageCentre.x(), kStageCentre.y() + 1500}, kStageCentre, Ease::OutCubic);

@@ -67,7 +67,7 @@ TemplateDesign polaroidTable()
                     t.fade(66, 76, 0, 1);
                 }
                 sceneCardAway(c, 0, 34, {-560, 1380}, 0.42, -28);
-            }, u"卡片飞出"_s, {MotionKind::Turn, 0}};
+            }, u"卡片飞出"_s, {MotionKind::Drift, 0}};
 }
 
 // A gilded frame on dusk silk, revealed by an opening iris.

@@ -228,7 +228,7 @@ TemplateDesign roundSpin()
                 ring.addEllipse(QRectF(-16, -16, 912, 912));
                 ring.addEllipse(QRectF(QPointF(0, 0), size));
                 Element &border = c.shape(shapes::path(ring, QColor(255, 250, 250)));
-                shadow.follow(p, false);
+                shadow.follow(p, false, false);
                 mask.follow(p);
                 border.follow(p);
                 p.at(kStageCentre).fade(12, 34, 0, 1);
