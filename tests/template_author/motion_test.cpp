@@ -64,7 +64,7 @@ std::vector<swf::Matrix> matricesOf(const swf::Movie &movie, const std::string &
     return depth < 0 ? std::vector<swf::Matrix>() : out;
 }
 
-std::string nameOf(const ::testing::TestParamInfo<std::size_t> &info)
+std::string heldPhotosTestName(const ::testing::TestParamInfo<std::size_t> &info)
 {
     return templateLibrary()[info.param].file;
 }
@@ -108,7 +108,7 @@ TEST_P(HeldPhotos, KeepMovingUntilTheEnd)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Library, HeldPhotos, ::testing::Range<std::size_t>(0, templateLibrary().size()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Library, HeldPhotos, ::testing::Range<std::size_t>(0, templateLibrary().size()), heldPhotosTestName);
 
 TEST(LibraryMotion, FewTemplatesAreStillAndEachClassVariesItsOpeningsAndMotions)
 {

@@ -94,7 +94,7 @@ protected:
     QStringList commands;
 };
 
-std::string nameOf(const ::testing::TestParamInfo<std::size_t> &info)
+std::string playbackTestName(const ::testing::TestParamInfo<std::size_t> &info)
 {
     return templateLibrary()[info.param].file;
 }
@@ -209,7 +209,7 @@ TEST_P(Playback, FramesPaintedInTurnLookLikeFramesPaintedAlone)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Library, Playback, ::testing::Range<std::size_t>(0, templateLibrary().size()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Library, Playback, ::testing::Range<std::size_t>(0, templateLibrary().size()), playbackTestName);
 
 TEST(ClosingPlayback, EndsOnTheTitleCard)
 {
