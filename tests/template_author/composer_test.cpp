@@ -142,3 +142,55 @@ TEST(Composer, RefusesIncompleteCompositions)
     }
     EXPECT_THROW(Composer(0, {}), velumo::swf::writer::WriteError);
 }
+
+TEST(Composer, ShowsAPictureAtMostAtItsOwnPixels)
+{
+    // A slot laid out at 400 × 300 whose picture arrives at 440 × 330: zooming in by up to
+    // 10 % shows the picture's own pixels; more would enlarge them, and the movie is refused.
+    const struct
+    {
+        const char *what;
+        double zoom;
+        bool refused;
+    } cases[] = {
+        {"at rest", 1.0, false},
+        {"zoomed to the headroom", 1.1, false},
+        {"zoomed past it", 1.2, true},
+    };
+    for (const auto &k : cases) {
+        Composer c(10, {QSize(400, 300)});
+        c.setPictureSizes({QSize(440, 330)});
+        Element &photo = c.photo(1);
+        photo.at(960, 540).zoom(0, 9, 1.0, k.zoom, Ease::Linear);
+        // At rest the 440-pixel picture covers the 400 layout pixels, centred on its pivot.
+        EXPECT_NEAR(photo.contentAt(0).map(QPointF(440, 330)).x(), 1160, 1e-9) << k.what;
+        if (k.refused)
+            EXPECT_THROW(c.finish(), velumo::swf::writer::WriteError) << k.what;
+        else
+            EXPECT_NO_THROW(c.finish()) << k.what;
+    }
+
+    // The drift tracks count too, and a turn does not enlarge.
+    Composer drifting(10, {QSize(400, 300)});
+    Element &photo = drifting.photo(1);
+    photo.at(960, 540).driftZoom.tween(0, 9, 1.0, 1.05, Ease::Linear);
+    EXPECT_THROW(drifting.finish(), velumo::swf::writer::WriteError);
+    Composer turning(10, {QSize(400, 300)});
+    turning.photo(1).at(960, 540).spin(0, 9, 0, 30);
+    EXPECT_NO_THROW(turning.finish());
+
+    // A picture smaller than its layout cannot be declared.
+    Composer small(10, {QSize(400, 300)});
+    EXPECT_THROW(small.setPictureSizes({QSize(380, 300)}), velumo::swf::writer::WriteError);
+}
+
+TEST(Composer, AHiddenPhotoMayBeLargeWhileHidden)
+{
+    // A photo waiting off (fully transparent) at a large scale is not shown, so it is fine.
+    Composer c(10, {QSize(400, 300)});
+    Element &photo = c.photo(1);
+    photo.at(960, 540).scale(3).visibleDuring(9, 9);
+    photo.scaleX.key(9, 1, Ease::Hold);
+    photo.scaleY.key(9, 1, Ease::Hold);
+    EXPECT_NO_THROW(c.finish());
+}

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -49,14 +50,19 @@ protected:
 
 } // namespace
 
-TEST(Library, CoversEveryKindOfPhotoGroup)
+TEST(Library, CoversEveryKindOfPhotoGroupAndEveryOccasion)
 {
     std::map<std::pair<QString, std::size_t>, int> kinds; // (class, slot count) -> templates
-    bool fixed = false, fullScreen = false;
+    int mixed = 0;
+    bool fixedLandscapeSingle = false, fullScreenLandscapeSingle = false;
+    std::map<QString, int> byType;
     for (const TemplateDesign &design : templateLibrary()) {
-        ++kinds[{expectedClass(design), design.photoSlots.size()}];
-        for (const Slot &s : design.photoSlots)
-            (s.fullScreen() ? fullScreen : fixed) = true;
+        const QString cls = expectedClass(design);
+        ++kinds[{cls, design.photoSlots.size()}];
+        mixed += cls == u"gaojimoban"_s;
+        ++byType[design.type];
+        if (cls == u"heng"_s && design.photoSlots.size() == 1)
+            (design.photoSlots[0].fullScreen() ? fullScreenLandscapeSingle : fixedLandscapeSingle) = true;
         EXPECT_GE(design.frames, 75) << design.file;
         EXPECT_LE(design.frames, 200) << design.file;
     }
@@ -66,14 +72,18 @@ TEST(Library, CoversEveryKindOfPhotoGroup)
         std::size_t count;
         int atLeast;
     } wanted[] = {
-        {u"heng"_s, 1, 10},   {u"shu"_s, 1, 10}, {u"shuheng"_s, 1, 3}, {u"heng"_s, 2, 5}, {u"shu"_s, 2, 5},
-        {u"heng"_s, 3, 2},    {u"shu"_s, 3, 2},  {u"heng"_s, 4, 2},    {u"shu"_s, 4, 2},  {u"gaojimoban"_s, 2, 2},
+        {u"heng"_s, 1, 16}, {u"shu"_s, 1, 16}, {u"shuheng"_s, 1, 5}, {u"heng"_s, 2, 10}, {u"shu"_s, 2, 10},
+        {u"heng"_s, 3, 4},  {u"shu"_s, 3, 4},  {u"heng"_s, 4, 4},    {u"shu"_s, 4, 4},
     };
     for (const auto &w : wanted)
         EXPECT_GE((kinds[{w.cls, w.count}]), w.atLeast) << w.cls.toStdString() << " with " << w.count << " slots";
-    EXPECT_GE(templateLibrary().size(), 40u);
-    EXPECT_TRUE(fixed && fullScreen) << "both fixed-size and full-screen slots are used";
+    EXPECT_GE(mixed, 5) << "templates mixing landscape and portrait slots";
+    EXPECT_GE(templateLibrary().size(), 80u);
+    EXPECT_TRUE(fixedLandscapeSingle && fullScreenLandscapeSingle) << "single landscapes use fixed and full-screen slots";
     EXPECT_TRUE(closingTemplate().photoSlots.empty());
+    // The occasions people pick templates by, each a set of its own.
+    for (const QString &occasion : {u"婚礼"_s, u"生日"_s, u"旅行"_s, u"宝宝成长"_s, u"节日"_s, u"毕业"_s, u"四季"_s})
+        EXPECT_GE(byType[occasion], 4) << occasion.toStdString();
 }
 
 TEST_P(EveryTemplate, ParameterFileDescribesTheMovie)
@@ -100,9 +110,10 @@ TEST_P(EveryTemplate, ParameterFileDescribesTheMovie)
     ASSERT_EQ(orientations.size(), count);
     for (int i = 0; i < count; ++i) {
         const Slot &slot = t.photoSlots[std::size_t(i)];
-        EXPECT_EQ(widths[i].toInt(&ok), slot.width);
+        // Declared at the largest zoom the template gives the photo.
+        EXPECT_EQ(widths[i].toInt(&ok), slot.fullScreen() ? 0 : int(std::lround(slot.width * slot.headroom)));
         EXPECT_TRUE(ok) << widths[i].toStdString();
-        EXPECT_EQ(heights[i].toInt(&ok), slot.height);
+        EXPECT_EQ(heights[i].toInt(&ok), slot.fullScreen() ? 0 : int(std::lround(slot.height * slot.headroom)));
         EXPECT_TRUE(ok) << heights[i].toStdString();
         EXPECT_EQ(slot.width == 0, slot.height == 0) << "a slot is either full screen or fixed in both directions";
         EXPECT_FALSE(slot.fullScreen() && slot.orientation == Orientation::Either)

@@ -129,10 +129,11 @@ Element &Element::wash(int start, int end, QColor colour, double from, double to
     return *this;
 }
 
-Element &Element::follow(const Element &leader, bool takeWash)
+Element &Element::follow(const Element &leader, bool takeWash, bool takeDrift)
 {
     m_leader = &leader;
     m_takeWash = takeWash;
+    m_takeDrift = takeDrift;
     return *this;
 }
 
@@ -149,14 +150,20 @@ Element &Element::visibleDuring(int first, int last)
     return *this;
 }
 
-QTransform Element::transformAt(int frame) const
+QTransform Element::placedAt(int frame, bool withDrift) const
 {
     QTransform local;
-    local.translate(x.at(frame), y.at(frame));
-    local.rotate(rotation.at(frame));
-    local.scale(scaleX.at(frame), scaleY.at(frame));
+    const double zoom = withDrift ? driftZoom.at(frame) : 1.0;
+    local.translate(x.at(frame) + (withDrift ? driftX.at(frame) : 0.0), y.at(frame) + (withDrift ? driftY.at(frame) : 0.0));
+    local.rotate(rotation.at(frame) + (withDrift ? driftTurn.at(frame) : 0.0));
+    local.scale(scaleX.at(frame) * zoom, scaleY.at(frame) * zoom);
     local.translate(-pivot.x(), -pivot.y());
-    return m_leader ? local * m_leader->transformAt(frame) : local;
+    return m_leader ? local * m_leader->placedAt(frame, withDrift && m_takeDrift) : local;
+}
+
+QTransform Element::contentAt(int frame) const
+{
+    return QTransform::fromScale(m_contentScale.width(), m_contentScale.height()) * transformAt(frame);
 }
 
 Element::Colour Element::colourChain(int frame) const
@@ -252,6 +259,31 @@ QSize Composer::slotSize(int slot) const
     return m_slotSizes[std::size_t(slot - 1)];
 }
 
+QSize Composer::pictureSize(int slot) const
+{
+    const QSize laid = slotSize(slot);
+    return m_pictureSizes.empty() ? laid : m_pictureSizes[std::size_t(slot - 1)];
+}
+
+void Composer::setPictureSizes(std::vector<QSize> sizes)
+{
+    if (sizes.size() != m_slotSizes.size() || !m_photoClips.empty())
+        throw sw::WriteError("picture sizes must be set for every slot before any photo clip");
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        if (sizes[i].width() < m_slotSizes[i].width() || sizes[i].height() < m_slotSizes[i].height())
+            throw sw::WriteError("slot " + std::to_string(i + 1) + "'s picture is smaller than its layout");
+    }
+    m_pictureSizes = std::move(sizes);
+}
+
+std::vector<Element *> Composer::photoClips()
+{
+    std::vector<Element *> out;
+    for (auto &[slot, clips] : m_photoClipList)
+        out.push_back(clips.front());
+    return out;
+}
+
 Element &Composer::newElement(std::uint16_t character)
 {
     if (m_elements.size() >= 0xFFF0)
@@ -280,6 +312,9 @@ Element &Composer::photo(int slot)
     // Formatted by Qt: GCC 12 warns falsely (-Wrestrict) about std::string building here.
     clip.m_name = (made ? QString::asprintf("p%d_%d", slot, made + 1) : QString::asprintf("p%d", slot)).toStdString();
     clip.pivot = {size.width() / 2.0, size.height() / 2.0};
+    const QSize picture = pictureSize(slot);
+    clip.m_contentScale = {double(size.width()) / picture.width(), double(size.height()) / picture.height()};
+    m_photoClipList[slot].push_back(&clip);
     m_loads.emplace_back(QString::asprintf("picture_%d.rar", slot).toStdString(), rootPath(clip.m_name));
     return clip;
 }
@@ -335,6 +370,15 @@ struct State
 
 // Rounded the way the file stores it (16.16 scale and rotation, whole twips), so that only
 // visible changes make a modify command.
+// How much a transform enlarges in its most stretched direction (the larger singular value).
+double largestScale(const QTransform &t)
+{
+    const double a = t.m11(), b = t.m12(), c = t.m21(), d = t.m22();
+    const double sum = a * a + b * b + c * c + d * d;
+    const double det = a * d - b * c;
+    return std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * det * det))) / 2);
+}
+
 swf::Matrix toMatrix(const QTransform &t)
 {
     auto fixed = [](double v) { return std::round(v * 65536.0) / 65536.0; };
@@ -357,11 +401,23 @@ sw::Bytes Composer::finish()
     m_finished = true;
     m_movie.setBackground(rgba(m_background));
 
+    auto slotOfClip = [this](const Element *e) {
+        for (const auto &[slot, clips] : m_photoClipList) {
+            if (std::find(clips.begin(), clips.end(), e) != clips.end())
+                return slot;
+        }
+        return 0;
+    };
     std::vector<State> shown(m_elements.size());
     for (int frame = 0; frame < m_frames; ++frame) {
         for (std::size_t i = 0; i < m_elements.size(); ++i) {
             const Element &e = m_elements[i];
-            const State now{e.characterAt(frame), toMatrix(e.transformAt(frame)), e.colourAt(frame)};
+            const QTransform placed = e.contentAt(frame);
+            const State now{e.characterAt(frame), toMatrix(placed), e.colourAt(frame)};
+            if (const int slot = slotOfClip(&e); slot && now.colour.aMul > 0) {
+                double &peak = m_peakScale[slot];
+                peak = std::max(peak, largestScale(placed));
+            }
             if (frame == 0) {
                 swf::PlaceCommand place;
                 place.depth = e.m_depth;
@@ -408,6 +464,15 @@ sw::Bytes Composer::finish()
             m_movie.doAction(script);
         }
         m_movie.showFrame();
+    }
+    if (m_refuseEnlargement) {
+        // A little above 1 for the rounding of picture sizes to whole pixels.
+        for (const auto &[slot, peak] : m_peakScale) {
+            if (peak > 1.004)
+                throw sw::WriteError(QString::asprintf("slot %d's picture is shown enlarged to %.1f %% of its pixels", slot,
+                                                       peak * 100)
+                                         .toStdString());
+        }
     }
     return m_movie.finish(sw::Compression::Zlib);
 }

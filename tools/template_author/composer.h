@@ -79,6 +79,12 @@ public:
     Track tint;     // 0: own colours, 1: entirely tintColour
     QColor tintColour = Qt::white;
     QPointF pivot;  // local point that scaling and rotation keep in place
+    // A slow motion laid over the element's own tracks (keeping a held photo alive), applied
+    // about the pivot: extra offset, zoom factor and turn.
+    Track driftX;
+    Track driftY;
+    Track driftZoom{1};
+    Track driftTurn;
 
     Element &at(double px, double py);
     Element &at(QPointF p) { return at(p.x(), p.y()); }
@@ -95,7 +101,10 @@ public:
     // Moves, turns, scales, fades and tints with `leader`; this element's own tracks apply in
     // the leader's local space. Borders and shadows follow their photo this way; a shadow
     // (takeWash false) takes only the leader's opacity, and that lagging, not its colour wash.
-    Element &follow(const Element &leader, bool takeWash = true);
+    // A shadow that does not take the leader's drift (takeDrift false) stays where the photo
+    // rests: it then lies still under a photo that keeps moving, and the player keeps its
+    // pixels instead of painting a large soft bitmap again every frame.
+    Element &follow(const Element &leader, bool takeWash = true, bool takeDrift = true);
     // Shows `characterId` from `frame` on (masks whose shape changes frame by frame).
     Element &swapCharacter(int frame, std::uint16_t characterId);
     // Fully transparent outside frames first..last (inclusive): covered clips stop costing
@@ -104,8 +113,11 @@ public:
 
     std::uint16_t depth() const { return m_depth; }
     const std::string &name() const { return m_name; }
-    // Local pixels to stage pixels at `frame`.
-    QTransform transformAt(int frame) const;
+    // Local pixels to stage pixels at `frame`. A photo clip's loaded picture is larger than
+    // its local space by the slot's headroom; contentAt() maps picture pixels to stage pixels.
+    QTransform transformAt(int frame) const { return placedAt(frame, true); }
+    QTransform contentAt(int frame) const;
+    const Element *leader() const { return m_leader; }
     // Opacity and colour wash at `frame`, the leader's included.
     swf::ColorTransform colourAt(int frame) const;
     std::uint16_t characterAt(int frame) const;
@@ -119,16 +131,19 @@ private:
         double add[4] = {0, 0, 0, 0};
     };
     Colour colourChain(int frame) const;
+    QTransform placedAt(int frame, bool withDrift) const;
 
     std::uint16_t m_depth = 0;
     std::uint16_t m_character = 0;
     std::map<int, std::uint16_t> m_swaps;
     std::string m_name;              // placeholder clips only
+    QSizeF m_contentScale{1, 1};     // picture pixels to local pixels (photo clips)
     std::uint16_t m_clipDepth = 0;   // masks only
     int m_visibleFirst = 0;
     int m_visibleLast = 1 << 30;
     const Element *m_leader = nullptr;
     bool m_takeWash = true;
+    bool m_takeDrift = true;
 };
 
 struct ImageOptions
@@ -147,7 +162,19 @@ public:
     int frames() const { return m_frames; }
     int last() const { return m_frames - 1; }
     int slotCount() const { return int(m_slotSizes.size()); }
+    // The size at which slot `slot` is laid out (its photo at rest); its picture is loaded at
+    // picture size and shown scaled down to this, so that zooming in up to the headroom shows
+    // the picture's own pixels and never enlarges them.
     QSize slotSize(int slot) const;
+    QSize pictureSize(int slot) const;
+    void setPictureSizes(std::vector<QSize> sizes);
+    // The first clip of every slot, in slot order.
+    std::vector<Element *> photoClips();
+    // The largest on-screen scale of each slot's picture pixels over the movie (slot -> scale);
+    // valid after finish().
+    const std::map<int, double> &peakPictureScales() const { return m_peakScale; }
+    // finish() refuses a movie that shows a picture enlarged (the default), or only measures.
+    void setRefuseEnlargement(bool refuse) { m_refuseEnlargement = refuse; }
 
     void setBackground(QColor colour) { m_background = colour; }
 
@@ -179,6 +206,9 @@ private:
 
     int m_frames;
     std::vector<QSize> m_slotSizes;
+    std::vector<QSize> m_pictureSizes;
+    std::map<int, double> m_peakScale;
+    bool m_refuseEnlargement = true;
     QColor m_background = Qt::black;
     swf::writer::MovieWriter m_movie;
     std::uint16_t m_placeholder = 0;
@@ -187,6 +217,7 @@ private:
     std::vector<Element *> m_openMasks;
     int m_sceneCopies = 0;
     std::map<int, int> m_photoClips; // slot -> clips made
+    std::map<int, std::vector<Element *>> m_photoClipList;
     bool m_finished = false;
 };
 

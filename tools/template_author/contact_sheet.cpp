@@ -88,7 +88,7 @@ QImage fitPhoto(const QImage &photo, const Slot &slot)
     qint64 width = 0, height = 0;
     QSize canvas;
     if (!slot.fullScreen()) {
-        const qint64 sw = slot.width, sh = slot.height;
+        const qint64 sw = slot.declaredSize().width(), sh = slot.declaredSize().height();
         if (W >= H) {
             height = sh;
             width = W * sh / H;
@@ -242,7 +242,7 @@ QImage sampleScene()
 }
 
 QImage contactSheet(const TemplateDesign &design, const std::vector<QImage> &photos, const QImage &scene,
-                    const std::vector<int> &frames, QSize cell)
+                    const std::vector<int> &frames, QSize cell, int holdFrames)
 {
     QTemporaryDir work;
     if (!work.isValid())
@@ -274,7 +274,7 @@ QImage contactSheet(const TemplateDesign &design, const std::vector<QImage> &pho
     p.setFont(art::captionFont(24, false, true));
     QString sizes;
     for (const Slot &s : design.photoSlots)
-        sizes += u"%1×%2 %3  "_s.arg(s.width).arg(s.height).arg(orientationWord(s.orientation));
+        sizes += u"%1×%2 %3  "_s.arg(s.declaredSize().width()).arg(s.declaredSize().height()).arg(orientationWord(s.orientation));
     p.drawText(QRect(gap, 0, sheet.width() - 2 * gap, header), Qt::AlignVCenter | Qt::AlignLeft,
                u"%1   %2 · %3   %4  %5 帧"_s.arg(QString::fromStdString(design.file), design.type,
                                                  design.photoSlots.empty() ? u"片尾"_s : categoryOf(design), sizes)
@@ -288,10 +288,11 @@ QImage contactSheet(const TemplateDesign &design, const std::vector<QImage> &pho
         player.paint(shot);
         const QPoint at(gap + (k % columns) * (cell.width() + gap), header + (k / columns) * (cell.height() + gap));
         p.drawImage(at, shot);
-        const QRect label(at + QPoint(6, cell.height() - 30), QSize(96, 24));
-        p.fillRect(label, QColor(0, 0, 0, 150));
+        const bool hold = k >= count - holdFrames;
+        const QRect label(at + QPoint(6, cell.height() - 30), QSize(hold ? 150 : 96, 24));
+        p.fillRect(label, hold ? QColor(120, 80, 0, 200) : QColor(0, 0, 0, 150));
         p.setPen(Qt::white);
-        p.drawText(label, Qt::AlignCenter, u"帧 %1"_s.arg(frame));
+        p.drawText(label, Qt::AlignCenter, hold ? u"停留 帧 %1"_s.arg(frame) : u"帧 %1"_s.arg(frame));
     }
     for (const QString &warning : player.takeWarnings())
         std::fprintf(stderr, "%s: %s\n", design.file.c_str(), qPrintable(warning));
@@ -335,13 +336,20 @@ int writeContactSheets(const SheetOptions &options)
                 photos.push_back(landscapes[nextLandscape++ % landscapes.size()]);
         }
         std::vector<int> frames = options.frames;
+        int hold = 0;
         if (frames.empty()) {
             // Evenly spread from the first frame to the last.
             const int n = std::max(1, options.framesPerSheet);
             for (int k = 0; k < n; ++k)
                 frames.push_back(n > 1 ? int(std::lround(double(k) * (design->frames - 1) / (n - 1))) : 0);
+            // Then the hold, from 60 % of the movie to its last frame.
+            hold = design->photoSlots.empty() ? 0 : std::max(0, options.holdFramesPerSheet);
+            const int last = design->frames - 1;
+            const int from = int(std::lround(last * 0.6));
+            for (int k = 0; k < hold; ++k)
+                frames.push_back(hold > 1 ? from + int(std::lround(double(k) * (last - from) / (hold - 1))) : last);
         }
-        const QImage sheet = contactSheet(*design, photos, scene, frames, options.cell);
+        const QImage sheet = contactSheet(*design, photos, scene, frames, options.cell, hold);
         const QString out = QDir(options.outputFolder).filePath(QString::fromStdString(design->file) + u".png"_s);
         if (!sheet.save(out, "PNG"))
             throw std::runtime_error("cannot write " + out.toStdString());

@@ -30,6 +30,9 @@ struct SheetOptions
     QStringList photos;      // used in turn for slots of their orientation; samples otherwise
     QStringList only;        // template file names to draw; all when empty
     int framesPerSheet = 8;
+    // A row of frames from the hold (the last 40 %), close together, so that the photos'
+    // slow motion can be seen by comparing them.
+    int holdFramesPerSheet = 4;
     std::vector<int> frames; // these frames instead (a negative one counts from the end)
     QSize cell{480, 270};
 };
@@ -39,8 +42,8 @@ struct SheetOptions
 int writeContactSheets(const SheetOptions &options);
 
 // One sheet: the template played from a scratch instance folder with `photos` (one per slot,
-// fitted here) and `scene`.
+// fitted here) and `scene`. The last `holdFrames` frames are labelled as frames of the hold.
 QImage contactSheet(const TemplateDesign &design, const std::vector<QImage> &photos, const QImage &scene,
-                    const std::vector<int> &frames, QSize cell = {480, 270});
+                    const std::vector<int> &frames, QSize cell = {480, 270}, int holdFrames = 0);
 
 } // namespace velumo::author

@@ -13,7 +13,7 @@ const std::vector<TemplateDesign> &templateLibrary()
     static const std::vector<TemplateDesign> library = [] {
         std::vector<TemplateDesign> all;
         for (auto part : {parts::landscapeSingles, parts::portraitSingles, parts::eitherSingles, parts::landscapeGroups,
-                          parts::portraitGroups, parts::mixedGroups}) {
+                          parts::portraitGroups, parts::mixedGroups, parts::themedSets}) {
             for (TemplateDesign &design : part())
                 all.push_back(std::move(design));
         }

@@ -48,7 +48,7 @@ TemplateDesign closing()
                     line.at(kStageCentre.x(), y).fade(56, 70, 0, 1);
                     line.scaleX.key(56, 0.05, Ease::Hold).key(84, 1, Ease::OutCubic);
                 }
-            }};
+            }, u"淡出"_s, {MotionKind::Still, 0}};
 }
 
 } // namespace velumo::author::parts

@@ -58,33 +58,31 @@ TemplateDesign twoSideBySide()
                 FramedPhoto b = framedPhoto(c, 2, look);
                 a.photo->move(14, 56, {-700, kStageCentre.y()}, {490, kStageCentre.y()}, Ease::OutCubic);
                 b.photo->move(24, 66, {kStageWidth + 700.0, kStageCentre.y()}, {1430, kStageCentre.y()}, Ease::OutCubic);
-                a.photo->zoom(56, c.last(), 1.03, 1, Ease::InOutSine);
-                b.photo->zoom(66, c.last(), 1.03, 1, Ease::InOutSine);
-            }};
+            }, u"场景后退"_s, {MotionKind::Parallax, 0}};
 }
 
 TemplateDesign twoPolaroids()
 {
-    return {"", u"怀旧"_s, {{900, 600, H}, {900, 600, H}}, 175, [](Composer &c) {
+    return {"", u"怀旧"_s, {{900, 600, H, 1.15}, {900, 600, H, 1.15}}, 175, [](Composer &c) {
                 Element &bg = backdrop(c, art::woodBackground(17));
                 sceneRecedes(c, bg, 0, 22, 0.92);
                 vignette(c, 0.25).fade(0, 22, 0, 1);
                 dropPrints(c, {{680, 440, -6}, {1250, 620, 5}}, {FrameStyle::Polaroid, 24, QColor(250, 248, 240), true, 0.6, 30},
                            16, 36, 44);
-            }};
+            }, u"场景后退"_s, {MotionKind::Turn, 0}};
 }
 
 TemplateDesign pictureInPicture()
 {
-    return {"", u"电影"_s, {{0, 0, H}, {800, 450, H}}, 175, [](Composer &c) {
+    return {"", u"电影"_s, {{1920, 1080, H, 1.06}, {800, 450, H, 1.06}}, 175, [](Composer &c) {
                 c.scene().zoom(0, 36, 1, 1.05, Ease::InOutSine).visibleDuring(0, 36);
                 Element &p1 = c.photo(1);
-                p1.at(kStageCentre).fade(0, 36, 0, 1).zoom(0, c.last(), 1.14, 1, Ease::OutSine);
+                p1.at(kStageCentre).fade(0, 36, 0, 1);
                 vignette(c, 0.35).fade(20, 60, 0, 1);
                 FramedPhoto f = framedPhoto(c, 2, {FrameStyle::White, 12, QColor(255, 255, 255), true, 0.6, 30});
                 f.photo->move(70, 108, {kStageWidth + 500.0, 740}, {1390, 740}, Ease::OutCubic);
                 f.photo->spin(70, 108, 10, 0, Ease::OutCubic);
-            }};
+            }, u"溶解"_s, {MotionKind::ZoomOut, 0.06}};
 }
 
 TemplateDesign filmTwo()
@@ -98,18 +96,18 @@ TemplateDesign filmTwo()
                 Element &shadow = c.image(shade.image, {shade.rect.size(), false, 80});
                 Element &strip = c.add(filmStrip(c, length, height));
                 strip.pivotAt({length / 2, height / 2});
-                shadow.at(shade.rect.topLeft()).follow(strip, false);
+                shadow.at(shade.rect.topLeft()).follow(strip, false, false);
                 for (int i = 0; i < 2; ++i)
                     c.photo(i + 1).follow(strip).at(40 + 440 + i * 880, height / 2);
                 strip.move(8, 64, {kStageCentre.x() + 2000, kStageCentre.y()}, kStageCentre, Ease::OutCubic);
                 strip.spin(8, 64, -4, 0, Ease::OutCubic);
                 lightSweep(c, 80, 120, QColor(255, 255, 255));
-            }};
+            }, u"场景后退"_s, {MotionKind::PanLeft, 0}};
 }
 
 TemplateDesign diagonalSplit()
 {
-    return {"", u"时尚"_s, {{0, 0, H}, {0, 0, H}}, 150, [](Composer &c) {
+    return {"", u"时尚"_s, {{1920, 1080, H, 1.07}, {1920, 1080, H, 1.07}}, 150, [](Composer &c) {
                 c.scene().visibleDuring(0, 48);
                 const QPolygonF left({QPointF(-20, -20), QPointF(1150, -20), QPointF(770, 1100), QPointF(-20, 1100)});
                 const QPolygonF right({QPointF(1150, -20), QPointF(1940, -20), QPointF(1940, 1100), QPointF(770, 1100)});
@@ -122,41 +120,40 @@ TemplateDesign diagonalSplit()
                     const int start = i * 10;
                     m.move(start, start + 38, {sign * 1300, 0}, {0, 0}, Ease::InOutCubic);
                     p.at(kStageCentre).x.tween(start, start + 38, kStageCentre.x() + sign * 500, kStageCentre.x(), Ease::InOutCubic);
-                    p.zoom(start, c.last(), 1.12, 1, Ease::OutSine);
                 }
                 // A white seam along the cut once both halves are in.
                 Element &seam = c.shape(shapes::polygons({QPolygonF({QPointF(1145, -20), QPointF(1155, -20), QPointF(775, 1100),
                                                                      QPointF(765, 1100)})},
                                                          QColor(255, 255, 255, 230)));
                 seam.fade(44, 58, 0, 1);
-            }};
+            }, u"斜切"_s, {MotionKind::Drift, 0.07}};
 }
 
 TemplateDesign stackedPair()
 {
-    return {"", u"浪漫"_s, {{1200, 675, H}, {720, 405, H}}, 150, [](Composer &c) {
+    return {"", u"浪漫"_s, {{1200, 675, H, 1.05}, {720, 405, H, 1.05}}, 150, [](Composer &c) {
                 Element &bg = backdrop(c, art::bokehBackground(art::oceanPalette(), 27));
                 sceneRecedes(c, bg, 0, 24, 0.9);
                 floatingLights(c, 8, QColor(220, 240, 255), 6, 6, 24, 80);
                 FramedPhoto back = framedPhoto(c, 1, {FrameStyle::White, 16});
                 FramedPhoto front = framedPhoto(c, 2, {FrameStyle::White, 14, QColor(255, 255, 255), true, 0.65, 30});
-                back.photo->at(800, 450).fade(12, 36, 0, 1).zoom(12, 60, 0.8, 1.02, Ease::OutCubic).zoom(60, c.last(), 1.02, 1);
+                back.photo->at(800, 450).fade(12, 36, 0, 1).zoom(12, 60, 0.8, 1, Ease::OutCubic);
                 front.photo->move(48, 90, {1420, 1500}, {1420, 750}, Ease::OutCubic);
                 front.photo->spin(48, 90, 12, 3, Ease::OutBack);
-            }};
+            }, u"场景后退"_s, {MotionKind::ZoomOut, 0.05}};
 }
 
 // -------------------------------------------------------------------- three or four landscapes
 
 TemplateDesign threePrintsRow()
 {
-    return {"", u"怀旧"_s, {{560, 373, H}, {560, 373, H}, {560, 373, H}}, 175, [](Composer &c) {
+    return {"", u"怀旧"_s, {{560, 373, H, 1.15}, {560, 373, H, 1.15}, {560, 373, H, 1.15}}, 175, [](Composer &c) {
                 Element &bg = backdrop(c, art::woodBackground(23));
                 sceneRecedes(c, bg, 0, 22, 0.92);
                 vignette(c, 0.25).fade(0, 22, 0, 1);
                 dropPrints(c, {{370, 520, -4}, {960, 500, 3}, {1550, 530, -2}},
                            {FrameStyle::Polaroid, 18, QColor(250, 248, 240), true, 0.55, 24}, 14, 26, 40);
-            }};
+            }, u"场景后退"_s, {MotionKind::PanRight, 0}};
 }
 
 TemplateDesign magazine()
@@ -175,12 +172,12 @@ TemplateDesign magazine()
                     wipeMask(c, area, edges[i], start, start + 34, Ease::InOutCubic);
                     FramedPhoto f = framedPhoto(c, i + 1, look);
                     c.endMask();
-                    f.photo->at(centres[i]).zoom(start, c.last(), 1.05, 1, Ease::OutSine);
+                    f.photo->at(centres[i]);
                 }
                 // A thin rule ties the column together.
                 Element &rule = c.shape(shapes::rect(QRectF(0, -1.5, 640, 3), QColor(40, 40, 40, 150)));
                 rule.at(1230, 540).fade(80, 100, 0, 1);
-            }};
+            }, u"擦除"_s, {MotionKind::PanDown, 0}};
 }
 
 TemplateDesign gridFour()
@@ -199,18 +196,18 @@ TemplateDesign gridFour()
                     f.photo->spin(start, start + 40, i % 2 ? 14 : -14, 0, Ease::OutCubic);
                     f.photo->fade(start, start + 16, 0, 1);
                 }
-            }};
+            }, u"场景后退"_s, {MotionKind::PanUp, 0}};
 }
 
 TemplateDesign scatteredFour()
 {
-    return {"", u"怀旧"_s, {{560, 373, H}, {560, 373, H}, {560, 373, H}, {560, 373, H}}, 200, [](Composer &c) {
+    return {"", u"怀旧"_s, {{560, 373, H, 1.17}, {560, 373, H, 1.17}, {560, 373, H, 1.17}, {560, 373, H, 1.17}}, 200, [](Composer &c) {
                 Element &bg = backdrop(c, art::woodBackground(29));
                 sceneRecedes(c, bg, 0, 22, 0.92);
                 vignette(c, 0.3).fade(0, 22, 0, 1);
                 dropPrints(c, {{540, 290, -5}, {1380, 285, 4}, {590, 790, 3}, {1350, 785, -3}},
                            {FrameStyle::Polaroid, 18, QColor(250, 248, 240), true, 0.55, 24}, 14, 24, 40);
-            }};
+            }, u"场景后退"_s, {MotionKind::ZoomIn, 0.04}};
 }
 
 // ----------------------------------------------------------------------------- two portraits
@@ -229,32 +226,32 @@ TemplateDesign twoPortraitsRise()
                     f.photo->move(start, start + 44, {x, kStageHeight + 600.0}, {x, kStageCentre.y()}, Ease::OutCubic);
                     f.photo->spin(start, start + 44, i == 0 ? -8 : 8, 0, Ease::OutCubic);
                 }
-            }};
+            }, u"场景后退"_s, {MotionKind::Parallax, 0}};
 }
 
 TemplateDesign twoPortraitPolaroids()
 {
-    return {"", u"怀旧"_s, {{520, 693, V}, {520, 693, V}}, 150, [](Composer &c) {
+    return {"", u"怀旧"_s, {{520, 693, V, 1.15}, {520, 693, V, 1.15}}, 150, [](Composer &c) {
                 Element &bg = backdrop(c, art::woodBackground(41));
                 sceneRecedes(c, bg, 0, 22, 0.92);
                 vignette(c, 0.25).fade(0, 22, 0, 1);
                 dropPrints(c, {{700, 500, -5}, {1230, 520, 4}}, {FrameStyle::Polaroid, 20, QColor(250, 248, 240), true, 0.6, 28},
                            14, 30, 42);
-            }};
+            }, u"场景后退"_s, {MotionKind::Turn, 0}};
 }
 
 TemplateDesign twoGiltDoors()
 {
-    return {"", u"典雅"_s, {{600, 800, V}, {600, 800, V}}, 150, [](Composer &c) {
+    return {"", u"典雅"_s, {{600, 800, V, 1.05}, {600, 800, V, 1.05}}, 150, [](Composer &c) {
                 backdrop(c, art::silkBackground(art::goldPalette(), 19));
                 const PhotoLook look{FrameStyle::Gilt, 40, {}, true, 0.7, 34, {10, 18}};
                 for (int i = 0; i < 2; ++i) {
                     FramedPhoto f = framedPhoto(c, i + 1, look);
-                    f.photo->at(i == 0 ? 600 : 1320, kStageCentre.y()).zoom(0, c.last(), 1.08, 1, Ease::OutSine);
+                    f.photo->at(i == 0 ? 600 : 1320, kStageCentre.y());
                 }
                 lightSweep(c, 64, 104, QColor(255, 244, 220));
                 sceneDoors(c, 4, 42, true);
-            }};
+            }, u"开门"_s, {MotionKind::ZoomIn, 0.05}};
 }
 
 TemplateDesign filmTwoPortraits()
@@ -268,34 +265,34 @@ TemplateDesign filmTwoPortraits()
                 Element &shadow = c.image(shade.image, {shade.rect.size(), false, 80});
                 Element &strip = c.add(filmStrip(c, length, height));
                 strip.pivotAt({length / 2, height / 2});
-                shadow.at(shade.rect.topLeft()).follow(strip, false);
+                shadow.at(shade.rect.topLeft()).follow(strip, false, false);
                 for (int i = 0; i < 2; ++i)
                     c.photo(i + 1).follow(strip).at(40 + 310 + i * 620, height / 2);
                 strip.move(8, 64, {kStageCentre.x(), kStageCentre.y() + 1500}, kStageCentre, Ease::OutCubic);
                 strip.spin(8, 64, 10, -2, Ease::OutCubic);
-            }};
+            }, u"场景后退"_s, {MotionKind::PanUp, 0}};
 }
 
 TemplateDesign splitPortraits()
 {
-    return {"", u"时尚"_s, {{0, 0, V}, {0, 0, V}}, 150, [](Composer &c) {
+    return {"", u"时尚"_s, {{1080, 1080, V, 1.07}, {1080, 1080, V, 1.07}}, 150, [](Composer &c) {
                 c.scene().visibleDuring(0, 50);
                 for (int i = 0; i < 2; ++i) {
                     const QRectF half(i * 960.0, 0, 960, kStageHeight);
                     wipeMask(c, half, i == 0 ? Edge::Top : Edge::Bottom, i * 12, i * 12 + 38, Ease::InOutCubic);
                     Element &p = c.photo(i + 1);
                     c.endMask();
-                    p.at(half.center()).zoom(i * 12, c.last(), 1.1, 1, Ease::OutSine);
+                    p.at(half.center());
                 }
                 Element &seam = c.shape(shapes::rect(QRectF(-3, 0, 6, kStageHeight), QColor(255, 255, 255, 235)));
                 seam.at(960, 0).fade(48, 62, 0, 1);
                 seam.scaleY.key(48, 0.01, Ease::Hold).key(70, 1, Ease::OutCubic);
-            }};
+            }, u"擦除"_s, {MotionKind::ZoomIn, 0.07}};
 }
 
 TemplateDesign overlappingPortraits()
 {
-    return {"", u"清新"_s, {{600, 800, V}, {480, 640, V}}, 150, [](Composer &c) {
+    return {"", u"清新"_s, {{600, 800, V, 1.05}, {480, 640, V, 1.05}}, 150, [](Composer &c) {
                 Element &bg = backdrop(c, art::watercolourBackground(art::oceanPalette(), 35));
                 sceneRecedes(c, bg, 0, 24, 0.94);
                 const PhotoLook look{FrameStyle::White, 14, QColor(255, 255, 255), true, 0.4, 28};
@@ -304,7 +301,7 @@ TemplateDesign overlappingPortraits()
                 a.photo->at(780, 510).turn(-3).fade(12, 36, 0, 1).zoom(12, 60, 0.85, 1, Ease::OutCubic);
                 b.photo->move(44, 86, {2300, 640}, {1250, 600}, Ease::OutCubic);
                 b.photo->spin(44, 86, 20, 4, Ease::OutBack);
-            }};
+            }, u"场景后退"_s, {MotionKind::ZoomIn, 0.05}};
 }
 
 // ----------------------------------------------------------------------- three or four portraits
@@ -322,14 +319,13 @@ TemplateDesign threePortraitsRise()
                     f.photo->move(start, start + 40, {x, kStageCentre.y() + 140}, {x, kStageCentre.y()}, Ease::OutCubic);
                     f.photo->fade(start, start + 24, 0, 1);
                 }
-            }};
+            }, u"场景后退"_s, {MotionKind::PanDown, 0}};
 }
 
 TemplateDesign portraitFan()
 {
-    return {"", u"浪漫"_s, {{440, 587, V}, {440, 587, V}, {440, 587, V}}, 175, [](Composer &c) {
-                Element &bg = backdrop(c, art::bokehBackground(art::duskPalette(), 61));
-                sceneRecedes(c, bg, 0, 24, 0.9);
+    return {"", u"浪漫"_s, {{440, 587, V, 1.04}, {440, 587, V, 1.04}, {440, 587, V, 1.04}}, 175, [](Composer &c) {
+                backdrop(c, art::bokehBackground(art::duskPalette(), 61));
                 floatingLights(c, 10, QColor(255, 220, 240), 61, 4, 24, 90);
                 const PhotoLook look{FrameStyle::Polaroid, 16, QColor(252, 250, 246), true, 0.55, 26};
                 // Slot 2 lies on top in the middle; slots 1 and 3 fan out from under it.
@@ -342,7 +338,8 @@ TemplateDesign portraitFan()
                 right.photo->at(centre).visibleDuring(50, c.last());
                 left.photo->move(50, 84, centre, {560, 540}, Ease::OutCubic).spin(50, 84, 0, -11, Ease::OutBack);
                 right.photo->move(50, 84, centre, {1360, 540}, Ease::OutCubic).spin(50, 84, 0, 11, Ease::OutBack);
-            }};
+                sceneStripsAway(c, 0, 30, 8, true);
+            }, u"碎条飞散"_s, {MotionKind::ZoomOut, 0.04}};
 }
 
 TemplateDesign fourPortraitsBlinds()
@@ -362,20 +359,19 @@ TemplateDesign fourPortraitsBlinds()
                 for (std::size_t i = 0; i < photos.size(); ++i) {
                     const int start = 40 + int(i) * 12;
                     photos[i]->y.tween(start, start + 30, kStageCentre.y(), kStageCentre.y() + (i % 2 ? 50 : -50), Ease::InOutSine);
-                    photos[i]->y.key(c.last(), kStageCentre.y() + (i % 2 ? 50 : -50));
                 }
-            }};
+            }, u"百叶窗"_s, {MotionKind::Parallax, 0}};
 }
 
 TemplateDesign fourPortraitPrints()
 {
-    return {"", u"怀旧"_s, {{420, 560, V}, {420, 560, V}, {420, 560, V}, {420, 560, V}}, 200, [](Composer &c) {
+    return {"", u"怀旧"_s, {{420, 560, V, 1.15}, {420, 560, V, 1.15}, {420, 560, V, 1.15}, {420, 560, V, 1.15}}, 200, [](Composer &c) {
                 Element &bg = backdrop(c, art::woodBackground(53));
                 sceneRecedes(c, bg, 0, 22, 0.92);
                 vignette(c, 0.3).fade(0, 22, 0, 1);
                 dropPrints(c, {{400, 500, -7}, {800, 560, 4}, {1140, 500, -3}, {1530, 560, 6}},
                            {FrameStyle::Polaroid, 15, QColor(250, 248, 240), true, 0.55, 22}, 14, 22, 38);
-            }};
+            }, u"场景后退"_s, {MotionKind::PanLeft, 0}};
 }
 
 // ------------------------------------------------------------------------------------- mixed
@@ -390,12 +386,12 @@ TemplateDesign mixedSideBySide()
                 FramedPhoto b = framedPhoto(c, 2, look);
                 a.photo->move(14, 54, {-700, kStageCentre.y()}, {650, kStageCentre.y()}, Ease::OutCubic);
                 b.photo->move(26, 66, {1490, kStageHeight + 600.0}, {1490, kStageCentre.y()}, Ease::OutCubic);
-            }};
+            }, u"场景后退"_s, {MotionKind::Parallax, 0}};
 }
 
 TemplateDesign mixedGilt()
 {
-    return {"", u"典雅"_s, {{540, 720, V}, {860, 573, H}}, 150, [](Composer &c) {
+    return {"", u"典雅"_s, {{540, 720, V, 1.05}, {860, 573, H, 1.05}}, 150, [](Composer &c) {
                 c.scene().visibleDuring(0, 46);
                 irisMask(c, circlePath(100), kStageCentre, 0, 46, 0, 11.4, Ease::InOutCubic);
                 backdrop(c, art::silkBackground(art::duskPalette(), 71));
@@ -403,21 +399,21 @@ TemplateDesign mixedGilt()
                 FramedPhoto a = framedPhoto(c, 1, look);
                 FramedPhoto b = framedPhoto(c, 2, look);
                 c.endMask();
-                a.photo->at(520, kStageCentre.y()).zoom(0, c.last(), 1.06, 1, Ease::OutSine);
-                b.photo->at(1360, kStageCentre.y()).zoom(0, c.last(), 1.06, 1, Ease::OutSine);
+                a.photo->at(520, kStageCentre.y());
+                b.photo->at(1360, kStageCentre.y());
                 lightSweep(c, 70, 110, QColor(255, 244, 220));
-            }};
+            }, u"圆形展开"_s, {MotionKind::ZoomIn, 0.05}};
 }
 
 TemplateDesign mixedPrints()
 {
-    return {"", u"怀旧"_s, {{800, 533, H}, {480, 640, V}}, 150, [](Composer &c) {
+    return {"", u"怀旧"_s, {{800, 533, H, 1.15}, {480, 640, V, 1.15}}, 150, [](Composer &c) {
                 Element &bg = backdrop(c, art::woodBackground(67));
                 sceneRecedes(c, bg, 0, 22, 0.92);
                 vignette(c, 0.25).fade(0, 22, 0, 1);
                 dropPrints(c, {{700, 470, -4}, {1340, 560, 5}}, {FrameStyle::Polaroid, 20, QColor(250, 248, 240), true, 0.6, 28},
                            14, 30, 42);
-            }};
+            }, u"场景后退"_s, {MotionKind::Turn, 0}};
 }
 
 } // namespace

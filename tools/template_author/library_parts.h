@@ -19,6 +19,8 @@ std::vector<TemplateDesign> eitherSingles();
 std::vector<TemplateDesign> landscapeGroups();
 std::vector<TemplateDesign> portraitGroups();
 std::vector<TemplateDesign> mixedGroups();
+// Weddings, birthdays, travel, a baby growing up, festivals, graduation, the four seasons.
+std::vector<TemplateDesign> themedSets();
 TemplateDesign closing();
 
 } // namespace velumo::author::parts

@@ -1,15 +1,18 @@
 // velumo-template-author install PROGRAM_DIR
+// velumo-template-author measure
 // velumo-template-author contact-sheets OUT_DIR [--only NAME,...] [--frames F,...] [--cell WxH] [PHOTO...]
 //
 // Writes the template library into a program folder, or draws contact sheets of it.
 #include "tools/template_author/contact_sheet.h"
 #include "tools/template_author/installer.h"
+#include "tools/template_author/library.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <exception>
+#include <map>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,6 +21,7 @@ namespace {
 int usage()
 {
     std::fprintf(stderr, "usage: velumo-template-author install PROGRAM_DIR\n"
+                         "       velumo-template-author measure\n"
                          "       velumo-template-author contact-sheets OUT_DIR [--only NAME,...] [--frames F,...]\n"
                          "                              [--cell WxH] [PHOTO...]\n"
                          "(a negative frame counts from the end: -1 is the last)\n");
@@ -33,6 +37,18 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() == 1 && args[0] == u"measure"_s) {
+        // How far each slot's picture is ever enlarged: the headroom a slot needs.
+        for (const velumo::author::TemplateDesign &design : velumo::author::templateLibrary()) {
+            std::map<int, double> peaks;
+            velumo::author::composeMovie(design, false, &peaks);
+            std::printf("%s %s", design.file.c_str(), qPrintable(design.type));
+            for (const auto &[slot, peak] : peaks)
+                std::printf("  slot %d: %.3f", slot, peak);
+            std::printf("\n");
+        }
+        return 0;
+    }
     if (args.size() < 2)
         return usage();
     try {

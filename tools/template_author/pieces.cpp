@@ -104,7 +104,7 @@ FramedPhoto framedPhoto(Composer &c, int slot, const PhotoLook &look)
         break;
     }
     if (out.shadow)
-        out.shadow->follow(*out.photo, false);
+        out.shadow->follow(*out.photo, false, false);
     if (out.frame)
         out.frame->follow(*out.photo);
     return out;

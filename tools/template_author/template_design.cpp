@@ -2,14 +2,30 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace velumo::author {
 
-QSize arrivalSize(const Slot &slot)
+QSize Slot::declaredSize() const
+{
+    if (fullScreen())
+        return {0, 0};
+    return {int(std::lround(width * headroom)), int(std::lround(height * headroom))};
+}
+
+QSize layoutSize(const Slot &slot)
 {
     if (!slot.fullScreen())
         return {slot.width, slot.height};
+    return arrivalSize(slot);
+}
+
+QSize arrivalSize(const Slot &slot)
+{
+    if (!slot.fullScreen())
+        return slot.declaredSize();
     if (slot.orientation == Orientation::Portrait)
         return {1080, 1080};
     return {kStageWidth, kStageHeight};
@@ -53,8 +69,8 @@ QByteArray parameterFile(const TemplateDesign &design)
     QString widths = u"|"_s, heights = u"|"_s, orientations = u"|"_s, names;
     for (std::size_t i = 0; i < design.photoSlots.size(); ++i) {
         const Slot &s = design.photoSlots[i];
-        widths += QString::number(s.width) + u"|"_s;
-        heights += QString::number(s.height) + u"|"_s;
+        widths += QString::number(s.declaredSize().width()) + u"|"_s;
+        heights += QString::number(s.declaredSize().height()) + u"|"_s;
         orientations += orientationWord(s.orientation) + u"|"_s;
         names += u"picture_%1.rar|"_s.arg(i + 1);
     }
@@ -81,12 +97,28 @@ QByteArray parameterFile(const TemplateDesign &design)
 
 swf::writer::Bytes composeMovie(const TemplateDesign &design)
 {
-    std::vector<QSize> sizes;
-    for (const Slot &s : design.photoSlots)
-        sizes.push_back(arrivalSize(s));
-    Composer composer(design.frames, sizes);
+    return composeMovie(design, true, nullptr);
+}
+
+swf::writer::Bytes composeMovie(const TemplateDesign &design, bool refuseEnlargement, std::map<int, double> *peaks)
+{
+    std::vector<QSize> layout;
+    std::vector<QSize> pictures;
+    for (const Slot &s : design.photoSlots) {
+        if (s.fullScreen() && s.headroom != 1)
+            throw swf::writer::WriteError("a full-screen slot arrives at the stage's size and has no headroom");
+        layout.push_back(layoutSize(s));
+        pictures.push_back(arrivalSize(s));
+    }
+    Composer composer(design.frames, layout);
+    composer.setPictureSizes(pictures);
+    composer.setRefuseEnlargement(refuseEnlargement);
     design.compose(composer);
-    return composer.finish();
+    applyMotion(composer, design.motion);
+    swf::writer::Bytes movie = composer.finish();
+    if (peaks)
+        *peaks = composer.peakPictureScales();
+    return movie;
 }
 
 } // namespace velumo::author
