@@ -43,7 +43,7 @@ QByteArray bytesOf(const swf::writer::Bytes &bytes)
 QByteArray twoPhotoTemplate(int frames)
 {
     author::Composer composer(frames, {QSize(640, 480), QSize(480, 640)});
-    composer.photo(1).at(560, 540).zoom(0, frames - 1, 0.9, 1.1);
+    composer.photo(1).at(560, 540).zoom(0, frames - 1, 0.8, 1.0);
     composer.photo(2).at(1400, 540).spin(0, frames - 1, -8, 8);
     return bytesOf(composer.finish());
 }
