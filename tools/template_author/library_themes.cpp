@@ -163,7 +163,7 @@ QImage seasonsBackdrop(unsigned seed)
 
 const Theme &wedding()
 {
-    static const Theme t{u"婚礼"_s, u"执子之手"_s, QColor(176, 60, 92), weddingBackdrop, weddingOrnaments,
+    static const Theme t{u"婚礼"_s, u"执子之手"_s, QColor(255, 236, 222), weddingBackdrop, weddingOrnaments,
                          {FrameStyle::White, 18, QColor(255, 253, 250), true, 0.45, 30}};
     return t;
 }
@@ -295,12 +295,16 @@ struct Layout
 {
     std::vector<Slot> photoSlots; // sizes at rest; the headroom is set from the motion
     std::vector<Place> places;
-    QPointF title;           // where the theme's title goes; (0, 0) for none
+    // Where the theme's title goes, (0, 0) for none: never in the bottom tenth of the stage,
+    // where the album draws the lyric line.
+    QPointF title;
 };
 
 Layout landscapeSingle(QSize size)
 {
-    return {{{size.width(), size.height(), H}}, {{{960, 465}}}, {960, 1010}};
+    // The photo stands high, so the title below it keeps clear of the lyric line.
+    constexpr double centreY = 430;
+    return {{{size.width(), size.height(), H}}, {{{960, centreY}}}, {960, centreY + size.height() / 2.0 + 75}};
 }
 Layout portraitSingle(QSize size)
 {
@@ -312,7 +316,7 @@ Layout squareSingle(int side)
 }
 Layout twoLandscapes()
 {
-    return {{{820, 547, H}, {820, 547, H}}, {{{500, 470}, -3}, {{1420, 560}, 3}}, {960, 990}};
+    return {{{820, 547, H}, {820, 547, H}}, {{{500, 470}, -3}, {{1420, 560}, 3}}, {960, 925}};
 }
 Layout threeLandscapes()
 {
@@ -331,7 +335,7 @@ Layout twoPortraits()
 }
 Layout threePortraits()
 {
-    return {{{460, 613, V}, {460, 613, V}, {460, 613, V}}, {{{420, 520}, -2}, {{960, 500}, 1}, {{1500, 520}, 2}}, {960, 1000}};
+    return {{{460, 613, V}, {460, 613, V}, {460, 613, V}}, {{{420, 520}, -2}, {{960, 500}, 1}, {{1500, 520}, 2}}, {960, 915}};
 }
 Layout fourPortraits()
 {
