@@ -431,7 +431,7 @@ std::vector<TemplateDesign> themedSets()
         // Single landscapes.
         themed(wedding(), landscapeSingle({1280, 720}), O::HeartIris, zooming(M::ZoomIn, 0.06), 150, 101),
         themed(birthday(), landscapeSingle({1110, 740}), O::Flash, still(M::Drift), 150, 102),
-        themed(travel(), landscapeSingle({1280, 853}), O::Push, still(M::PanRight), 150, 103),
+        themed(travel(), landscapeSingle({1200, 800}), O::Push, still(M::PanRight), 150, 103),
         themed(seasons(), landscapeSingle({1280, 720}), O::Tiles, still(M::PanLeft), 150, 104),
         themed(festival(), landscapeSingle({1200, 675}), O::Lid, zooming(M::ZoomOut, 0.06), 150, 105),
         // Two landscapes.
