@@ -56,7 +56,7 @@ Bytes doAction(const std::vector<std::uint8_t> &actions)
     return tag(kDoAction, actions);
 }
 
-struct MovieSpec
+struct ClipMovie
 {
     int rootFrames = 1;
     std::vector<std::uint8_t> rootFrame0Actions;          // empty: none
@@ -64,23 +64,23 @@ struct MovieSpec
 };
 
 // The clip shows the square in slot k (x = 20·k px) on its frame k; it sits at y = 40 px.
-Bytes movieWithClip(const MovieSpec &spec)
+Bytes movieWithClip(const ClipMovie &layout)
 {
     Bytes clipTags;
     for (int f = 0; f < kClipFrames; ++f) {
         clipTags = cat({clipTags, f == 0 ? clipPlace(1, kSquareId, 0, 0) : clipMove(1, f * kSlotPixels)});
-        if (const auto found = spec.clipActions.find(f); found != spec.clipActions.end())
+        if (const auto found = layout.clipActions.find(f); found != layout.clipActions.end())
             clipTags = cat({clipTags, doAction(found->second)});
         clipTags = cat({clipTags, kShowFrameTag});
     }
     const Bytes clip = tag(kDefineSprite, cat({le16(kClipId), le16(kClipFrames), clipTags, kEndTag}));
 
     Bytes rootTags = cat({redSquare(), clip, clipPlace(1, kClipId, 0, 40)});
-    if (!spec.rootFrame0Actions.empty())
-        rootTags = cat({rootTags, doAction(spec.rootFrame0Actions)});
-    for (int f = 0; f < spec.rootFrames; ++f)
+    if (!layout.rootFrame0Actions.empty())
+        rootTags = cat({rootTags, doAction(layout.rootFrame0Actions)});
+    for (int f = 0; f < layout.rootFrames; ++f)
         rootTags = cat({rootTags, kShowFrameTag});
-    return movieBytes(cat({rootTags, kEndTag}), std::uint16_t(spec.rootFrames));
+    return movieBytes(cat({rootTags, kEndTag}), std::uint16_t(layout.rootFrames));
 }
 
 // Which slot shows the red square: -1 when none or several do.
@@ -120,7 +120,7 @@ TEST(ClipTimeline, ClipsPlayOnTheirOwnTimelines)
     struct Case
     {
         const char *what;
-        MovieSpec spec;
+        ClipMovie layout;
         std::vector<Step> steps;
     };
     const std::vector<Case> cases{
@@ -133,7 +133,7 @@ TEST(ClipTimeline, ClipsPlayOnTheirOwnTimelines)
          {{2, 2}, {3, 1}, {4, 2}, {5, 1}, {6, 2}}},
     };
     for (const Case &c : cases) {
-        LoadedMovie movie(movieWithClip(c.spec));
+        LoadedMovie movie(movieWithClip(c.layout));
         movie.player().stop();
         for (const Step &step : c.steps)
             EXPECT_EQ(slotShown(movie.frame(step.frameNum)), step.slot) << c.what << ", frame " << step.frameNum;
@@ -152,17 +152,17 @@ TEST(ClipTimeline, SettingAFrameShowsThePictureOfPlayingFromTheStart)
     // Frames set in order, then out of order, in a one-frame root and in a three-frame root whose
     // first frame has a script.
     const auto rootScript = ActionBytes().setVariable("seen", "1").end();
-    for (const MovieSpec &spec : {MovieSpec{1, {}, {{3, gotoFrame(1, true)}}}, MovieSpec{3, rootScript, {{3, gotoFrame(1, true)}}}}) {
-        LoadedMovie played(movieWithClip(spec));
+    for (const ClipMovie &layout : {ClipMovie{1, {}, {{3, gotoFrame(1, true)}}}, ClipMovie{3, rootScript, {{3, gotoFrame(1, true)}}}}) {
+        LoadedMovie played(movieWithClip(layout));
         std::vector<QImage> inOrder;
         for (int f = 0; f < 8; ++f)
             inOrder.push_back(played.frame(f));
-        EXPECT_EQ(slotShown(inOrder[5]), 1) << spec.rootFrames << "-frame root";
+        EXPECT_EQ(slotShown(inOrder[5]), 1) << layout.rootFrames << "-frame root";
 
-        LoadedMovie jumped(movieWithClip(spec));
+        LoadedMovie jumped(movieWithClip(layout));
         for (const int f : {5, 2, 7, 0, 3, 3, 4, 5, 6}) {
             const QImage image = jumped.frame(f);
-            EXPECT_TRUE(image == inOrder[std::size_t(f)]) << "frame " << f << " set out of order, " << spec.rootFrames
+            EXPECT_TRUE(image == inOrder[std::size_t(f)]) << "frame " << f << " set out of order, " << layout.rootFrames
                                                           << "-frame root";
         }
     }
