@@ -3,7 +3,10 @@
 namespace velumo {
 
 namespace {
-constexpr size_t kQueueLength = 2;
+// Frames waiting for the encoder. Templates paint unevenly (a transition costs several plain
+// frames) and so does the encoder (a key frame every GOP): two waiting frames left each side
+// idle a quarter of the time; four let them even out. At 1920 x 1080 a frame is 8 MB.
+constexpr size_t kQueueLength = 4;
 }
 
 EncodeWorker::EncodeWorker(std::unique_ptr<FrameWriter> writer)

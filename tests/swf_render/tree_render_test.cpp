@@ -157,6 +157,34 @@ TEST(Mask, ClipsWholeGroupsAndNestsWithInnerMasks)
     EXPECT_TRUE(pixelIs(image, 50, 75, kWhite)) << "inner mask";
 }
 
+// A mask lying over the whole painted area needs no clip; one renderer painting regions in turn
+// while the mask moves must still clip wherever the mask stops short.
+TEST(Mask, OverOneRegionAndPartOfTheNextClipsOnlyWhereItStopsShort)
+{
+    const ShapeDef upper = rectShape(Rect{0, 4000, 0, 1400}, solidFill(kGreen)); // y 0..70 px
+    const ShapeDef red = rectShape(Rect{0, 4000, 0, 2000}, solidFill(kRed), 2);
+    const Movie movie = stageMovie(200, 100);
+    const QRect top(0, 0, 200, 50);
+    const QRect bottom(0, 50, 200, 50);
+    Renderer renderer;
+    for (const double shift : {0.0, -400.0, 0.0, 600.0}) { // mask from y 0, -20, 0 and 30 px
+        SCOPED_TRACE(shift);
+        RenderNode mask = shapeNode(upper, 1, scaleTranslate(1, 1, 0, shift));
+        mask.clipDepth = 2;
+        const RenderNode root = group({mask, shapeNode(red, 2)});
+        QImage image(200, 100, QImage::Format_RGB32);
+        renderer.paintRegion(image, root, movie, top);
+        renderer.paintRegion(image, root, movie, bottom);
+        const int maskTop = int(shift / 20);
+        const int maskBottom = maskTop + 70;
+        for (const int y : {2, 25, 48, 52, 75, 98}) {
+            const bool inside = y >= maskTop && y < maskBottom;
+            EXPECT_TRUE(pixelIs(image, 100, y, inside ? kRed : kWhite)) << "row " << y;
+        }
+        EXPECT_EQ(largestDifference(image, paintFrame(root, movie, {200, 100})), 0) << "painted whole";
+    }
+}
+
 TEST(Visibility, InvisibleNodesAndTheirChildrenAreSkipped)
 {
     const ShapeDef red = rectShape(Rect{0, 2000, 0, 2000}, solidFill(kRed));

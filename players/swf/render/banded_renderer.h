@@ -15,8 +15,10 @@ class BandedRenderer
 {
 public:
     // The same bands on every machine, so that a project gives the same frames everywhere.
-    // Four bands measured slower than two: each band pays for its own mask clips and pictures.
-    static constexpr int kDefaultBands = 2;
+    // One band by default: while an album is made the encoder keeps the other core busy, and
+    // every extra band pays again for the frame's mask clips, paths and pictures (two bands
+    // took a fifth more processor time per album frame, and the album took longer).
+    static constexpr int kDefaultBands = 1;
 
     explicit BandedRenderer(int bands = kDefaultBands);
     ~BandedRenderer();

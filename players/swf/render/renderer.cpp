@@ -110,6 +110,7 @@ void Renderer::clearCache()
     m_bitmaps.clear();
     m_stills.clear();
     m_prefix.clear();
+    m_maskCoverage.clear(); // keyed by path addresses, which a later movie may use again
 }
 
 void Renderer::drawNode(const RenderNode &node, const QTransform &parent, const ColorTransform &parentCx)
@@ -221,20 +222,76 @@ void Renderer::drawChildren(const std::vector<RenderNode> &children, const QTran
     m_masks.resize(base);
 }
 
+bool Renderer::coversArea(Mask &mask)
+{
+    // Keyed by the pieces and their places: a mask that stays where it is costs one lookup.
+    std::uint64_t key = foldDigest(0, m_maskPieces.size());
+    for (const MaskPiece &piece : m_maskPieces) {
+        key = foldDigest(key, reinterpret_cast<std::uintptr_t>(piece.path));
+        key = foldDigest(key, piece.picture ? std::uint64_t(piece.picture->cacheKey()) : 0);
+        key = foldDigest(key, piece.transform);
+    }
+    key = foldDigest(key, (std::uint64_t(std::uint32_t(m_area.x())) << 32) | std::uint32_t(m_area.y()));
+    key = foldDigest(key, (std::uint64_t(std::uint32_t(m_area.width())) << 32) | std::uint32_t(m_area.height()));
+    if (const auto known = m_maskCoverage.find(key); known != m_maskCoverage.end())
+        return known->second;
+
+    // A mask edge on the area's edge still covers its pixels whole; contains() counts an edge
+    // that touches as crossing. A hair inside stays below the rasteriser's 1/64 pixel.
+    constexpr double kHair = 1.0 / 128;
+    const QRectF area = QRectF(m_area).adjusted(kHair, kHair, -kHair, -kHair);
+    bool covers = false;
+    for (const MaskPiece &piece : m_maskPieces) {
+        if (devicePath(piece).contains(area)) {
+            covers = true;
+            break;
+        }
+    }
+    if (!covers && m_maskPieces.size() > 1)
+        covers = unitedPath(mask).contains(area);
+    if (m_maskCoverage.size() >= kMaxMaskCoverage)
+        m_maskCoverage.clear();
+    m_maskCoverage.emplace(key, covers);
+    return covers;
+}
+
+QPainterPath Renderer::devicePath(const MaskPiece &piece)
+{
+    if (piece.path)
+        return piece.transform.map(*piece.path);
+    QPainterPath path;
+    path.addPolygon(piece.transform.map(QPolygonF(QRectF(QPointF(0, 0), piece.picture->size()))));
+    path.closeSubpath();
+    return path;
+}
+
+const QPainterPath &Renderer::unitedPath(Mask &mask)
+{
+    // Qt cannot unite clips, so several pieces become one device-space path, built once for
+    // all the siblings the mask covers.
+    if (!mask.united) {
+        QPainterPath united;
+        for (const MaskPiece &piece : m_maskPieces) {
+            const QPainterPath path = devicePath(piece);
+            united = united.isEmpty() ? path : united.united(path);
+        }
+        mask.united = std::move(united);
+    }
+    return *mask.united;
+}
+
 void Renderer::applyMask(Mask &mask)
 {
-    if (mask.united) {
-        m_painter->resetTransform();
-        m_painter->setClipPath(*mask.united, Qt::IntersectClip);
-        return;
-    }
     m_maskPieces.clear();
     collectMaskPieces(*mask.node, mask.parent);
-
     if (m_maskPieces.empty()) {
         m_painter->setClipRect(QRect(), Qt::IntersectClip); // an empty mask hides everything
         return;
     }
+    // A mask that lies over the whole area hides nothing, and clipping to a path costs more
+    // than most drawings it clips (a reveal stays in place once it has opened).
+    if (coversArea(mask))
+        return;
     if (m_maskPieces.size() == 1) {
         const MaskPiece &piece = m_maskPieces.front();
         m_painter->setTransform(piece.transform);
@@ -244,22 +301,8 @@ void Renderer::applyMask(Mask &mask)
             m_painter->setClipRect(QRectF(QPointF(0, 0), piece.picture->size()), Qt::IntersectClip);
         return;
     }
-    // Qt cannot unite clips, so several pieces become one device-space path, built once for
-    // all the siblings the mask covers.
-    QPainterPath united;
-    for (const MaskPiece &piece : m_maskPieces) {
-        QPainterPath path;
-        if (piece.path) {
-            path = piece.transform.map(*piece.path);
-        } else {
-            path.addPolygon(piece.transform.map(QPolygonF(QRectF(QPointF(0, 0), piece.picture->size()))));
-            path.closeSubpath();
-        }
-        united = united.isEmpty() ? path : united.united(path);
-    }
-    mask.united = std::move(united);
     m_painter->resetTransform();
-    m_painter->setClipPath(*mask.united, Qt::IntersectClip);
+    m_painter->setClipPath(unitedPath(mask), Qt::IntersectClip);
 }
 
 void Renderer::collectMaskPieces(const RenderNode &node, const QTransform &parent)

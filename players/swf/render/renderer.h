@@ -12,6 +12,7 @@
 #include <QTransform>
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -75,6 +76,11 @@ private:
     void applyPendingClips();
     std::uint64_t maskDigest(const Mask &mask);
     void applyMask(Mask &mask);
+    // Whether the mask (its pieces in m_maskPieces) lies over all of m_area.
+    bool coversArea(Mask &mask);
+    static QPainterPath devicePath(const MaskPiece &piece);
+    // The mask's pieces (in m_maskPieces) as one device-space path, made once per paint.
+    const QPainterPath &unitedPath(Mask &mask);
     void collectMaskPieces(const RenderNode &node, const QTransform &parent);
     const QImage *bitmap(std::uint16_t id, const Tint &tint);
     QBrush bitmapBrush(const FillStyle &style, const Tint &tint);
@@ -91,6 +97,8 @@ private:
     std::vector<Mask> m_masks;
     std::vector<MaskPiece> m_maskPieces;
     std::vector<PendingClip> m_pendingClips;
+    static constexpr std::size_t kMaxMaskCoverage = 256;
+    std::unordered_map<std::uint64_t, bool> m_maskCoverage; // mask and area digest -> covers the area
     // A paint first lists its drawings (m_listing), then draws those the kept pixels lack.
     bool m_listing = false;
     std::vector<DrawingKey> m_drawings;

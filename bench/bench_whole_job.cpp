@@ -1,0 +1,212 @@
+// The album as a user waits for it: velumo-cli started as a process and timed from start to
+// exit, making an album of 12 photos of 1600 x 1200 (3 portrait, one of them stored sideways
+// with EXIF orientation 6) with the sample song and its lyric, beside the ffmpeg tool started
+// the same way and encoding as many generated frames to the same codecs, size and rates. For
+// MP4 the tool encodes the album's own frames (x264's speed depends on the pictures); decoding
+// them is timed on its own and taken off. The two take turns three times (VELUMO_BENCH_TURNS).
+//
+// Reports the medians of `whole_fps` (album frames over the whole run), `ffmpeg_fps`, `ratio`
+// (each run against the tool run right after it) and the lowest ratio; `render_fps`, the frames
+// over the time the progress line counts (rendering and encoding); and `fixed_s`, the rest of
+// the run: start-up, the template catalogue, the working folder, adding the photos and songs,
+// the finish and the clean-up.
+//
+//   bench_whole_job --benchmark_filter=DVD_1280
+
+#include "bench/bench_inputs.h"
+#include "tests/support/jpeg_fixtures.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Inputs
+{
+    QTemporaryDir folder;
+    QStringList files;
+
+    Inputs()
+    {
+        for (int i = 0; i < 12; ++i) {
+            const bool sideways = i == 6;
+            const bool portrait = sideways || i % 4 == 1;
+            const QSize stored = portrait && !sideways ? QSize(1200, 1600) : QSize(1600, 1200);
+            const QString path = folder.path() + u"/photo_%1.jpg"_s.arg(i, 2, 10, QChar(u'0'));
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write(velumo::test::encodeJpeg(velumo::bench::photoLike(stored, i),
+                                                {velumo::test::JpegColour::Rgb, false, sideways ? 6 : 0}));
+            files << path;
+        }
+        const QString samples = QStringLiteral(VELUMO_PROGRAM_DIR) + u"/yinyuegeci/"_s;
+        files << samples + u"甜蜜蜜.mp3"_s << samples + u"甜蜜蜜.lrc"_s;
+    }
+};
+
+const Inputs &inputs()
+{
+    static const Inputs instance;
+    return instance;
+}
+
+struct Target
+{
+    QString kind;
+    QString size;
+    QString extension;
+    QStringList toolCodecs;
+};
+
+const std::map<int, Target> &targets()
+{
+    static const std::map<int, Target> all = {
+        {0, {u"DVD"_s, u"1280x720"_s, u"mpg"_s,
+             {u"-c:v"_s, u"mpeg2video"_s, u"-b:v"_s, u"8000k"_s, u"-maxrate"_s, u"9800k"_s, u"-bufsize"_s, u"1835008"_s,
+              u"-g"_s, u"15"_s, u"-bf"_s, u"0"_s, u"-c:a"_s, u"mp2"_s, u"-b:a"_s, u"224k"_s, u"-ar"_s, u"48000"_s,
+              u"-ac"_s, u"2"_s, u"-f"_s, u"dvd"_s, u"-muxrate"_s, u"10080000"_s, u"-packetsize"_s, u"2048"_s}}},
+        {1, {u"DVD"_s, u"1920x1080"_s, u"mpg"_s,
+             {u"-c:v"_s, u"mpeg2video"_s, u"-b:v"_s, u"8000k"_s, u"-maxrate"_s, u"9800k"_s, u"-bufsize"_s, u"1835008"_s,
+              u"-g"_s, u"15"_s, u"-bf"_s, u"0"_s, u"-c:a"_s, u"mp2"_s, u"-b:a"_s, u"224k"_s, u"-ar"_s, u"48000"_s,
+              u"-ac"_s, u"2"_s, u"-f"_s, u"dvd"_s, u"-muxrate"_s, u"10080000"_s, u"-packetsize"_s, u"2048"_s}}},
+        {2, {u"AVI"_s, u"1280x720"_s, u"avi"_s,
+             {u"-c:v"_s, u"mpeg4"_s, u"-vtag"_s, u"XVID"_s, u"-b:v"_s, u"8000k"_s, u"-g"_s, u"50"_s, u"-bf"_s, u"0"_s,
+              u"-c:a"_s, u"libmp3lame"_s, u"-b:a"_s, u"192k"_s, u"-ar"_s, u"44100"_s, u"-ac"_s, u"2"_s, u"-f"_s,
+              u"avi"_s}}},
+        {3, {u"MP4"_s, u"1280x720"_s, u"mp4"_s,
+             {u"-c:v"_s, u"libx264"_s, u"-preset"_s, u"faster"_s, u"-crf"_s, u"18"_s, u"-profile:v"_s, u"high"_s,
+              u"-pix_fmt"_s, u"yuv420p"_s, u"-g"_s, u"125"_s, u"-bf"_s, u"3"_s, u"-colorspace"_s, u"bt709"_s,
+              u"-color_primaries"_s, u"bt709"_s, u"-color_trc"_s, u"bt709"_s, u"-c:a"_s, u"aac"_s, u"-b:a"_s,
+              u"192k"_s, u"-ar"_s, u"48000"_s, u"-ac"_s, u"2"_s, u"-movflags"_s, u"+faststart"_s, u"-f"_s, u"mp4"_s}}},
+    };
+    return all;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+int turns()
+{
+    const int fromEnvironment = qEnvironmentVariableIntValue("VELUMO_BENCH_TURNS");
+    return fromEnvironment > 0 ? fromEnvironment : 3;
+}
+
+// Runs a program to its end; the seconds it took, or a negative number when it failed.
+double timedRun(const QString &program, const QStringList &arguments, QByteArray *errors = nullptr)
+{
+    QProcess process;
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return -1;
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    if (errors)
+        *errors = process.readAllStandardError();
+    return seconds;
+}
+
+struct Progress
+{
+    double frames = 0;
+    double fps = 0;
+};
+
+// The last state of velumo-cli's progress line: "制作相册：DONE/TOTAL 帧  FPS 帧/秒 …".
+Progress lastProgress(const QByteArray &errors)
+{
+    static const QRegularExpression state(u"制作相册：(\\d+)/\\d+ 帧\\s+([0-9.]+) 帧/秒"_s);
+    Progress last;
+    QRegularExpressionMatchIterator matches = state.globalMatch(QString::fromUtf8(errors));
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        last = {match.captured(1).toDouble(), match.captured(2).toDouble()};
+    }
+    return last;
+}
+
+void wholeJob(benchmark::State &state, int which)
+{
+    const Target &target = targets().at(which);
+    const QString cli = QStringLiteral(VELUMO_PROGRAM_DIR) + u"/velumo-cli"_s;
+    std::vector<double> wholeFps, renderFps, toolFps, ratios, fixedSeconds;
+    double frames = 0;
+    for (auto _ : state) {
+        for (int turn = 0; turn < turns(); ++turn) {
+            QTemporaryDir out;
+            const QString album = out.path() + u"/album."_s + target.extension;
+            QByteArray errors;
+            const double whole =
+                timedRun(cli, QStringList{u"--kind"_s, target.kind, u"--size"_s, target.size, u"--seed"_s, u"1"_s,
+                                          u"--output"_s, album} + inputs().files, &errors);
+            const Progress progress = lastProgress(errors);
+            if (whole < 0 || progress.frames <= 0 || progress.fps <= 0) {
+                state.SkipWithError("velumo-cli failed");
+                return;
+            }
+            frames = progress.frames;
+            wholeFps.push_back(frames / whole);
+            renderFps.push_back(progress.fps);
+            fixedSeconds.push_back(whole - frames / progress.fps);
+
+            QStringList arguments{u"-v"_s, u"error"_s, u"-y"_s};
+            double decoding = 0;
+            if (target.kind == u"MP4"_s) {
+                decoding = timedRun(u"ffmpeg"_s, {u"-v"_s, u"error"_s, u"-i"_s, album, u"-f"_s, u"null"_s, u"-"_s});
+                arguments << u"-i"_s << album;
+            } else {
+                arguments << u"-f"_s << u"lavfi"_s << u"-i"_s << u"testsrc2=size=%1:rate=25"_s.arg(target.size)
+                          << u"-f"_s << u"lavfi"_s << u"-i"_s << u"sine=frequency=440:sample_rate=44100"_s;
+            }
+            arguments << u"-frames:v"_s << QString::number(qint64(frames)) << u"-s"_s << target.size
+                      << target.toolCodecs << u"-shortest"_s << out.path() + u"/tool."_s + target.extension;
+            const double tool = timedRun(u"ffmpeg"_s, arguments);
+            if (tool < 0 || decoding < 0) {
+                state.SkipWithError("the ffmpeg tool failed");
+                return;
+            }
+            toolFps.push_back(frames / std::max(0.001, tool - decoding));
+            ratios.push_back(wholeFps.back() / toolFps.back());
+        }
+    }
+    state.counters["whole_fps"] = median(wholeFps);
+    state.counters["ffmpeg_fps"] = median(toolFps);
+    state.counters["ratio"] = median(ratios);
+    state.counters["ratio_lowest"] = ratios.empty() ? 0 : *std::min_element(ratios.begin(), ratios.end());
+    state.counters["render_fps"] = median(renderFps);
+    state.counters["fixed_s"] = median(fixedSeconds);
+    state.counters["frames"] = frames;
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(wholeJob, DVD_1280_high, 0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(wholeJob, DVD_1920_high, 1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(wholeJob, AVI_1280_high, 2)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(wholeJob, MP4_1280_high, 3)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
