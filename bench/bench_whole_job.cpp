@@ -12,6 +12,9 @@
 // the finish and the clean-up.
 //
 //   bench_whole_job --benchmark_filter=DVD_1280
+//
+// VELUMO_BENCH_CLI names another velumo-cli to time (an earlier build, to compare); the
+// sample song and lyric come from its folder.
 
 #include "bench/bench_inputs.h"
 #include "tests/support/jpeg_fixtures.h"
@@ -19,6 +22,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -33,6 +37,12 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+QString cliPath()
+{
+    const QString chosen = qEnvironmentVariable("VELUMO_BENCH_CLI");
+    return chosen.isEmpty() ? QStringLiteral(VELUMO_PROGRAM_DIR) + u"/velumo-cli"_s : chosen;
+}
 
 struct Inputs
 {
@@ -52,7 +62,7 @@ struct Inputs
                                                 {velumo::test::JpegColour::Rgb, false, sideways ? 6 : 0}));
             files << path;
         }
-        const QString samples = QStringLiteral(VELUMO_PROGRAM_DIR) + u"/yinyuegeci/"_s;
+        const QString samples = QFileInfo(cliPath()).absolutePath() + u"/yinyuegeci/"_s;
         files << samples + u"甜蜜蜜.mp3"_s << samples + u"甜蜜蜜.lrc"_s;
     }
 };
@@ -144,7 +154,7 @@ Progress lastProgress(const QByteArray &errors)
 void wholeJob(benchmark::State &state, int which)
 {
     const Target &target = targets().at(which);
-    const QString cli = QStringLiteral(VELUMO_PROGRAM_DIR) + u"/velumo-cli"_s;
+    const QString cli = cliPath();
     std::vector<double> wholeFps, renderFps, toolFps, ratios, fixedSeconds;
     double frames = 0;
     for (auto _ : state) {

@@ -17,13 +17,18 @@ QString asFolder(const QString &folder)
     return path;
 }
 
-QString under(const QString &folder, const QString &relative)
+QString normalised(const QString &relative)
 {
     QString rel = relative;
     rel.replace(u'\\', u'/');
     while (rel.startsWith(u'/'))
         rel.remove(0, 1);
-    return folder + rel;
+    return rel;
+}
+
+QString under(const QString &folder, const QString &relative)
+{
+    return folder + normalised(relative);
 }
 
 } // namespace
@@ -39,9 +44,25 @@ ProgramFolder ProgramFolder::ofExecutable()
     return locateRunningProgram();
 }
 
+void ProgramFolder::readInPlace(QStringList parts)
+{
+    for (QString &part : parts) {
+        part = normalised(part);
+        while (part.endsWith(u'/'))
+            part.chop(1);
+    }
+    m_inPlace = std::move(parts);
+}
+
 QString ProgramFolder::resolve(const QString &relative) const
 {
-    return under(m_path, relative);
+    const QString rel = normalised(relative);
+    for (const QString &part : m_inPlace) {
+        // Whole names only: "wjj_01" does not take in "wjj_012".
+        if (rel.startsWith(part) && (rel.size() == part.size() || rel.at(part.size()) == u'/'))
+            return m_shippedPath + rel;
+    }
+    return m_path + rel;
 }
 
 QString ProgramFolder::resolveShipped(const QString &relative) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace velumo {
 
@@ -27,6 +28,11 @@ public:
     // True when the shipped files live elsewhere and the library has to be brought here.
     bool isSeparateFromShipped() const { return m_path != m_shippedPath; }
 
+    // Files and folders (relative paths) that are read where they were shipped instead of in
+    // the program folder: resolve() gives their shipped place, and that of everything under them.
+    // For a program folder that uses the installed template library without a copy.
+    void readInPlace(QStringList parts);
+
     // `relative` may use "\" or "/"; a trailing separator is kept.
     QString resolve(const QString &relative) const;
     QString resolveShipped(const QString &relative) const;
@@ -34,6 +40,7 @@ public:
 private:
     QString m_path;
     QString m_shippedPath;
+    QStringList m_inPlace; // "/"-separated, no leading or trailing separator
 };
 
 } // namespace velumo

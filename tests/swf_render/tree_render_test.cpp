@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -182,6 +183,91 @@ TEST(Mask, OverOneRegionAndPartOfTheNextClipsOnlyWhereItStopsShort)
             EXPECT_TRUE(pixelIs(image, 100, y, inside ? kRed : kWhite)) << "row " << y;
         }
         EXPECT_EQ(largestDifference(image, paintFrame(root, movie, {200, 100})), 0) << "painted whole";
+    }
+}
+
+// What lies under a drawing that hides the whole frame is not painted; a drawing that lets
+// anything through must leave what lies under it in the picture. A red square under each
+// candidate, which is blue and meant to cover the 200 x 100 stage.
+TEST(Covering, OnlyAnOpaqueUnmaskedUprightCoverHidesWhatLiesUnder)
+{
+    const ShapeDef red = rectShape(Rect{0, 4000, 0, 2000}, solidFill(kRed), 1);
+    const QImage blue = blockImage(1, 1, 200, 100, {Qt::blue}, QImage::Format_RGB32);
+    const QImage halfBlue = blockImage(1, 1, 200, 100, {QColor(0, 0, 255, 128)});
+    const ShapeDef blueShape = rectShape(Rect{0, 4000, 0, 2000}, solidFill(kBlue), 2);
+    const ShapeDef shortShape = rectShape(Rect{10, 4000, 0, 2000}, solidFill(kBlue), 3); // half a pixel short
+    const ShapeDef halfMask = rectShape(Rect{0, 2000, 0, 2000}, solidFill(kGreen), 4);   // the left half
+    ShapeDef gradient;
+    {
+        ShapeLayer &layer = gradient.layers.emplace_back();
+        FillStyle fill;
+        fill.kind = FillKind::LinearGradient;
+        fill.matrix = scaleTranslate(4000.0 / 32768, 1, 2000, 0);
+        fill.gradient.records = {{0, Rgba{0, 0, 255, 128}}, {255, Rgba{0, 0, 255, 128}}};
+        layer.fills = {fill};
+        layer.fillPaths = {FillPath{0, {rectContour(0, 0, 4000, 2000)}}};
+    }
+    RenderNode faded = pictureNode(blue, 2);
+    faded.colorTransform = alphaTransform(128);
+    // Enlarged by a fifth and turned about the stage's centre: its outline reaches past every
+    // edge of the stage, but the stage's corners lie outside it.
+    Matrix turned;
+    turned.a = turned.d = 1.2 * std::cos(0.2);
+    turned.b = 1.2 * std::sin(0.2);
+    turned.c = -turned.b;
+    turned.tx = 2000 - (turned.a * 2000 + turned.c * 1000);
+    turned.ty = 1000 - (turned.b * 2000 + turned.d * 1000);
+    RenderNode maskNode = shapeNode(halfMask, 1);
+    maskNode.clipDepth = 3;
+
+    struct Case
+    {
+        const char *name;
+        std::vector<RenderNode> nodes; // over the red square
+        QPoint at;
+        Rgba expected;
+        int tolerance;
+    };
+    const Rgba purple{127, 0, 128, 255};
+    const std::vector<Case> cases = {
+        {"an opaque picture", {pictureNode(blue, 2)}, {100, 50}, kBlue, 0},
+        {"an opaque solid", {shapeNode(blueShape, 2)}, {0, 0}, kBlue, 0},
+        {"a see-through picture", {pictureNode(halfBlue, 2)}, {100, 50}, purple, 2},
+        {"a faded picture", {faded}, {100, 50}, purple, 2},
+        {"a see-through gradient", {shapeNode(gradient, 2)}, {100, 50}, purple, 2},
+        {"a turned picture", {pictureNode(blue, 2, turned)}, {199, 0}, kRed, 0},
+        {"a solid half a pixel short", {shapeNode(shortShape, 2)}, {0, 50}, Rgba{127, 0, 128, 255}, 2},
+        {"a masked picture", {maskNode, pictureNode(blue, 2)}, {150, 50}, kRed, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<RenderNode> children{shapeNode(red, 1)};
+        children.insert(children.end(), c.nodes.begin(), c.nodes.end());
+        for (std::size_t i = 0; i < children.size(); ++i)
+            children[i].depth = int(i) + 1;
+        if (children.size() == 3) // the mask covers the picture after it
+            children[1].clipDepth = 3;
+        EXPECT_TRUE(pixelIs(paintFrame(group(children), stageMovie(200, 100), {200, 100}), c.at.x(), c.at.y(),
+                            c.expected, c.tolerance));
+    }
+}
+
+TEST(Covering, WhatACoverHidBeforeShowsAgainOnceItHasGone)
+{
+    const ShapeDef red = rectShape(Rect{0, 4000, 0, 2000}, solidFill(kRed), 1);
+    const QImage blue = blockImage(1, 1, 200, 100, {Qt::blue}, QImage::Format_RGB32);
+    const Movie movie = stageMovie(200, 100);
+    Renderer renderer;
+    const RenderNode covered = group({shapeNode(red, 1), pictureNode(blue, 2)});
+    const RenderNode uncovered = group({shapeNode(red, 1), pictureNode(blue, 2, scaleTranslate(1, 1, 2000, 0))});
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(pixelIs(paintFrame(renderer, covered, movie, {200, 100}), 50, 50, kBlue));
+        EXPECT_TRUE(pixelIs(paintFrame(renderer, covered, movie, {200, 100}), 150, 50, kBlue));
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        const QImage image = paintFrame(renderer, uncovered, movie, {200, 100});
+        EXPECT_TRUE(pixelIs(image, 50, 50, kRed)) << frame;
+        EXPECT_TRUE(pixelIs(image, 150, 50, kBlue)) << frame;
     }
 }
 

@@ -39,3 +39,27 @@ TEST(ProgramLocation, ShippedFilesAreResolvedUnderTheShippedFolder)
     EXPECT_EQ(program.resolve(u"smxcwjj\\tp_wj\\"_s), u"/home/u/.local/share/velumo/smxcwjj/tp_wj/"_s);
     EXPECT_EQ(program.resolveShipped(u"cj\\cj.swf"_s), u"/usr/share/velumo/cj/cj.swf"_s);
 }
+
+// A run that reads the installed library in place: its files resolve to the shipped folder,
+// everything else (its neighbours included) stays in the program folder.
+TEST(ProgramLocation, PartsReadInPlaceResolveToTheShippedFolder)
+{
+    velumo::ProgramFolder program(u"/tmp/run"_s, u"/usr/share/velumo"_s);
+    program.readInPlace({u"smxcwjj/wj_0_or_2/wjj_01"_s, u"smxcwjj\\wj_0_or_1\\wj_1.rar"_s});
+    const struct
+    {
+        QString relative;
+        QString resolved;
+    } cases[] = {
+        {u"smxcwjj\\wj_0_or_2\\wjj_01"_s, u"/usr/share/velumo/smxcwjj/wj_0_or_2/wjj_01"_s},
+        {u"smxcwjj\\wj_0_or_2\\wjj_01\\"_s, u"/usr/share/velumo/smxcwjj/wj_0_or_2/wjj_01/"_s},
+        {u"smxcwjj/wj_0_or_2/wjj_01/mb_001.rar"_s, u"/usr/share/velumo/smxcwjj/wj_0_or_2/wjj_01/mb_001.rar"_s},
+        {u"smxcwjj\\wj_0_or_1\\wj_1.rar"_s, u"/usr/share/velumo/smxcwjj/wj_0_or_1/wj_1.rar"_s},
+        {u"smxcwjj\\wj_0_or_2\\wjj_012"_s, u"/tmp/run/smxcwjj/wj_0_or_2/wjj_012"_s},
+        {u"smxcwjj\\wj_0_or_2\\wjj_00_j_y\\"_s, u"/tmp/run/smxcwjj/wj_0_or_2/wjj_00_j_y/"_s},
+        {u"smxcwjj\\wj_0_or_1\\wj_1_jy.rar"_s, u"/tmp/run/smxcwjj/wj_0_or_1/wj_1_jy.rar"_s},
+        {u"smxcwjj\\wj_0_or_2\\"_s, u"/tmp/run/smxcwjj/wj_0_or_2/"_s},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(program.resolve(c.relative), c.resolved) << c.relative.toStdString();
+}

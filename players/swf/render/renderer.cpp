@@ -64,7 +64,9 @@ void Renderer::paintRegion(QImage &target, const RenderNode &root, const Movie &
     const std::optional<QTransform> view = showAllTransform(movie.frameSize, target.size());
     m_movie = &movie;
     m_viewScale = view ? view->m11() : 1.0;
+    m_area = area;
     m_drawings.clear();
+    m_lastCover = -1;
     if (view) {
         m_listing = true;
         m_maskDigest = 0;
@@ -72,13 +74,17 @@ void Renderer::paintRegion(QImage &target, const RenderNode &root, const Movie &
         m_listing = false;
         m_masks.clear();
     }
+    // What lies under the last drawing that hides the whole area is never seen: this paint
+    // starts there, and the kept pixels follow the drawings from there on.
+    m_hiddenDrawings = std::max(m_lastCover, 0);
+    m_drawings.erase(m_drawings.begin(), m_drawings.begin() + m_hiddenDrawings);
     m_plan = m_prefix.plan(m_drawings, target, area);
     if (m_plan.reuse > 0)
         m_prefix.restore(target);
 
     QPainter painter(&target);
     painter.setClipRect(area);
-    if (m_plan.reuse == 0) {
+    if (m_plan.reuse == 0 && m_lastCover < 0) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(area, toQColor(movie.background));
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -87,7 +93,6 @@ void Renderer::paintRegion(QImage &target, const RenderNode &root, const Movie &
         painter.setRenderHint(QPainter::Antialiasing);
         m_painter = &painter;
         m_target = &target;
-        m_area = area;
         m_drawingIndex = 0;
         m_pendingClips.clear(); // nothing left over from a paint that ended in an exception
         drawNode(root, *view, ColorTransform{});
@@ -111,6 +116,7 @@ void Renderer::clearCache()
     m_stills.clear();
     m_prefix.clear();
     m_maskCoverage.clear(); // keyed by path addresses, which a later movie may use again
+    m_opaque.clear();
 }
 
 void Renderer::drawNode(const RenderNode &node, const QTransform &parent, const ColorTransform &parentCx)
@@ -130,6 +136,8 @@ void Renderer::drawNode(const RenderNode &node, const QTransform &parent, const 
     case RenderNode::Kind::Shape:
         if (node.shape) {
             const Tint tint(cx);
+            if (m_listing && !tint.hidden && shapeHidesArea(*node.shape, t, tint))
+                m_lastCover = int(m_drawings.size());
             if (!tint.hidden && takeDrawing(node.shape, 0, t, cx))
                 drawShape(*node.shape, t, tint);
         }
@@ -137,6 +145,10 @@ void Renderer::drawNode(const RenderNode &node, const QTransform &parent, const 
     case RenderNode::Kind::Picture:
         if (node.picture && !node.picture->isNull()) {
             const Tint tint(cx);
+            if (m_listing && m_maskDigest == 0 && !tint.hidden && keepsAlpha(tint) && isOpaque(*node.picture)
+                && rectangleHidesArea(QRectF(QPointF(0, 0), node.picture->size()),
+                                      QTransform::fromScale(kTwipsPerPixel, kTwipsPerPixel) * t))
+                m_lastCover = int(m_drawings.size());
             if (!tint.hidden && takeDrawing(nullptr, node.picture->cacheKey(), t, cx))
                 drawPicture(*node.picture, t, tint);
         }
@@ -148,6 +160,10 @@ bool Renderer::takeDrawing(const void *shape, qint64 picture, const QTransform &
 {
     if (m_listing) {
         m_drawings.push_back(DrawingKey::of(shape, picture, t, cx, m_maskDigest));
+        return false;
+    }
+    if (m_hiddenDrawings > 0) {
+        --m_hiddenDrawings;
         return false;
     }
     const int index = m_drawingIndex++;
@@ -327,6 +343,71 @@ void Renderer::collectMaskPieces(const RenderNode &node, const QTransform &paren
             m_maskPieces.push_back({nullptr, node.picture, QTransform::fromScale(kTwipsPerPixel, kTwipsPerPixel) * t});
         break;
     }
+}
+
+bool Renderer::keepsAlpha(const Tint &tint)
+{
+    return tint.opacity >= 1.0 && tint.cx.aMul == 256 && tint.cx.aAdd == 0;
+}
+
+bool Renderer::isOpaque(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    if (const auto known = m_opaque.find(image.cacheKey()); known != m_opaque.end())
+        return known->second;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    bool opaque = true;
+    for (int y = 0; y < argb.height() && opaque; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        opaque = std::all_of(line, line + argb.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    }
+    m_opaque.emplace(image.cacheKey(), opaque);
+    return opaque;
+}
+
+bool Renderer::rectangleHidesArea(const QRectF &rect, const QTransform &device) const
+{
+    // Upright only, so that every pixel of the area lies wholly inside: edges on the area's
+    // edges count (within the rasteriser's 1/64 pixel), edges a fraction inside do not.
+    if (device.type() > QTransform::TxScale)
+        return false;
+    constexpr double kHair = 1.0 / 128;
+    return device.mapRect(rect).adjusted(-kHair, -kHair, kHair, kHair).contains(QRectF(m_area));
+}
+
+bool Renderer::shapeHidesArea(const ShapeDef &shape, const QTransform &t, const Tint &tint)
+{
+    if (m_maskDigest != 0 || !keepsAlpha(tint))
+        return false;
+    const CachedShape &cached = m_shapes.get(shape);
+    if (cached.layers.size() != 1 || !cached.layers.front().strokes.empty() || cached.layers.front().fills.size() != 1)
+        return false;
+    const CachedFill &fill = cached.layers.front().fills.front();
+    if (!fill.quad)
+        return false;
+    const QRectF box = QPolygonF(QList<QPointF>(fill.quad->begin(), fill.quad->end())).boundingRect();
+    const bool upright = std::all_of(fill.quad->begin(), fill.quad->end(), [&](QPointF corner) {
+        return (corner.x() == box.left() || corner.x() == box.right()) && (corner.y() == box.top() || corner.y() == box.bottom());
+    });
+    if (!upright)
+        return false;
+    const FillStyle &style = *fill.style;
+    if (style.kind == FillKind::Solid)
+        return tint.cx.apply(style.colour).a == 255 && rectangleHidesArea(box, t);
+    if (!isBitmapFill(style.kind)) {
+        const std::vector<GradientRecord> &stops = style.gradient.records;
+        return !stops.empty() && toQTransform(style.matrix).isInvertible()
+            && std::all_of(stops.begin(), stops.end(), [&](const GradientRecord &stop) { return tint.cx.apply(stop.colour).a == 255; })
+            && rectangleHidesArea(box, t);
+    }
+    if (!isClippedBitmapFill(style.kind))
+        return false;
+    const QImage *image = bitmap(style.bitmapId, tint);
+    const QTransform fillMatrix = toQTransform(style.matrix);
+    // The bitmap must be all there is: drawn whole, the fill's own rectangle.
+    return image && isOpaque(*image) && sameQuad(*fill.quad, corners(fillMatrix, image->size()), kQuadTolerance)
+        && rectangleHidesArea(QRectF(QPointF(0, 0), image->size()), fillMatrix * t);
 }
 
 void Renderer::drawShape(const ShapeDef &shape, const QTransform &t, const Tint &tint)

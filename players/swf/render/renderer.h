@@ -64,6 +64,11 @@ private:
     struct Tint;
 
     void drawNode(const RenderNode &node, const QTransform &parent, const ColorTransform &parentCx);
+    // Whether a drawing covers all of m_area with opaque pixels, unmasked.
+    bool shapeHidesArea(const ShapeDef &shape, const QTransform &t, const Tint &tint);
+    bool rectangleHidesArea(const QRectF &rect, const QTransform &device) const;
+    static bool keepsAlpha(const Tint &tint);
+    bool isOpaque(const QImage &image);
     void drawChildren(const std::vector<RenderNode> &children, const QTransform &t, const ColorTransform &cx);
     void drawShape(const ShapeDef &shape, const QTransform &t, const Tint &tint);
     void drawFill(const CachedFill &fill, const QTransform &t, const Tint &tint);
@@ -106,6 +111,9 @@ private:
     QImage *m_target = nullptr;
     KeptPrefix::Plan m_plan;
     int m_drawingIndex = 0;
+    int m_lastCover = -1;     // while listing: the last drawing that hides the whole area
+    int m_hiddenDrawings = 0; // while painting: drawings under it, still to pass over
+    std::unordered_map<qint64, bool> m_opaque; // image cache key -> every pixel opaque
 };
 
 } // namespace velumo::swf
