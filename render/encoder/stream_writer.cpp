@@ -101,8 +101,11 @@ void StreamWriter::openVideo(QSize frameSize)
     c->sample_aspect_ratio = AVRational{m_plan.sampleAspectNum, m_plan.sampleAspectDen};
     if (m_plan.closedGops)
         c->flags |= AV_CODEC_FLAG_CLOSED_GOP;
-    // Encoding overlaps with rendering on the other core; codec threads gain nothing here.
-    c->thread_count = 1;
+    // Encoding overlaps with rendering on the other core, so the MPEG encoders gain nothing
+    // from threads of their own. x264 costs several times a painted frame: with threads of its
+    // own (as many as it chooses, as the ffmpeg tool lets it) it takes the time the painting
+    // leaves on either core, where a single thread made it the one thing the album waited for.
+    c->thread_count = m_plan.kind == OutputKind::Mp4 ? 0 : 1;
     const bool bt709 = m_plan.colours == YuvColours::Bt709;
     if (m_plan.kind == OutputKind::Mp4) {
         c->profile = FF_PROFILE_H264_HIGH;
