@@ -50,8 +50,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+using velumo::bench::aviToolCodecs;
 using velumo::bench::copyTree;
+using velumo::bench::dvdToolCodecs;
+using velumo::bench::median;
+using velumo::bench::mp4ToolCodecs;
 using velumo::bench::photoLike;
+using velumo::bench::turns;
 
 // The test set and an album made of it, once per process.
 struct Album
@@ -103,37 +108,18 @@ struct Target
     QStringList cliCodecs;
 };
 
-QStringList dvdCodecs()
-{
-    return {u"-c:v"_s, u"mpeg2video"_s, u"-b:v"_s, u"8000k"_s, u"-maxrate"_s, u"9800k"_s, u"-bufsize"_s, u"1835008"_s,
-            u"-g"_s, u"15"_s, u"-bf"_s, u"0"_s, u"-c:a"_s, u"mp2"_s, u"-b:a"_s, u"224k"_s, u"-ar"_s, u"48000"_s,
-            u"-ac"_s, u"2"_s, u"-f"_s, u"dvd"_s, u"-muxrate"_s, u"10080000"_s, u"-packetsize"_s, u"2048"_s};
-}
-
-// libx264 as the album writes it. The tool encodes the album's own frames (decoded from the
-// album just made) because x264's speed depends on the pictures; the decoding is timed on its own
-// and taken off.
-QStringList mp4Codecs(int crf)
-{
-    return {u"-c:v"_s, u"libx264"_s, u"-preset"_s, u"faster"_s, u"-crf"_s, QString::number(crf), u"-profile:v"_s,
-            u"high"_s, u"-pix_fmt"_s, u"yuv420p"_s, u"-g"_s, u"125"_s, u"-bf"_s, u"3"_s, u"-colorspace"_s, u"bt709"_s,
-            u"-color_primaries"_s, u"bt709"_s, u"-color_trc"_s, u"bt709"_s, u"-c:a"_s, u"aac"_s, u"-b:a"_s, u"192k"_s,
-            u"-ar"_s, u"48000"_s, u"-ac"_s, u"2"_s, u"-movflags"_s, u"+faststart"_s, u"-f"_s, u"mp4"_s};
-}
-
+// The tool encodes the album's own frames for MP4 (decoded from the album just made) because
+// x264's speed depends on the pictures; the decoding is timed on its own and taken off.
 const std::map<int, Target> &targets()
 {
     static const std::map<int, Target> all = {
-        {0, {velumo::OutputKind::Dvd, {1280, 720}, u"DVD"_s, u"mpg"_s, dvdCodecs()}},
-        {1, {velumo::OutputKind::Dvd, {1920, 1080}, u"DVD"_s, u"mpg"_s, dvdCodecs()}},
-        {2, {velumo::OutputKind::Avi, {1280, 720}, u"AVI"_s, u"avi"_s,
-             {u"-c:v"_s, u"mpeg4"_s, u"-vtag"_s, u"XVID"_s, u"-b:v"_s, u"8000k"_s, u"-g"_s, u"50"_s, u"-bf"_s, u"0"_s,
-              u"-c:a"_s, u"libmp3lame"_s, u"-b:a"_s, u"192k"_s, u"-ar"_s, u"44100"_s, u"-ac"_s, u"2"_s, u"-f"_s,
-              u"avi"_s}}},
+        {0, {velumo::OutputKind::Dvd, {1280, 720}, u"DVD"_s, u"mpg"_s, dvdToolCodecs()}},
+        {1, {velumo::OutputKind::Dvd, {1920, 1080}, u"DVD"_s, u"mpg"_s, dvdToolCodecs()}},
+        {2, {velumo::OutputKind::Avi, {1280, 720}, u"AVI"_s, u"avi"_s, aviToolCodecs()}},
         {3, {velumo::OutputKind::PictureSequence, {1280, 720}, u"XLTP"_s, u"jpg"_s,
              {u"-c:v"_s, u"mjpeg"_s, u"-q:v"_s, u"2"_s, u"-an"_s}}},
-        {4, {velumo::OutputKind::Mp4, {1280, 720}, u"MP4"_s, u"mp4"_s, mp4Codecs(18)}},
-        {5, {velumo::OutputKind::Mp4, {1280, 720}, u"MP4"_s, u"mp4"_s, mp4Codecs(23)}},
+        {4, {velumo::OutputKind::Mp4, {1280, 720}, u"MP4"_s, u"mp4"_s, mp4ToolCodecs(18)}},
+        {5, {velumo::OutputKind::Mp4, {1280, 720}, u"MP4"_s, u"mp4"_s, mp4ToolCodecs(23)}},
     };
     return all;
 }
@@ -179,20 +165,6 @@ double peakMemoryMb()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-// How many times the album and the tool take turns: the machine's speed drifts over a run,
-// so each album is compared with the tool run right after it and the medians are reported.
-int turns()
-{
-    const int fromEnvironment = qEnvironmentVariableIntValue("VELUMO_BENCH_TURNS");
-    return fromEnvironment > 0 ? fromEnvironment : 3;
 }
 
 // The sample karaoke script of the program folder for the album's song, and three captions

@@ -38,6 +38,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+using velumo::bench::median;
+using velumo::bench::turns;
+
 QString cliPath()
 {
     const QString chosen = qEnvironmentVariable("VELUMO_BENCH_CLI");
@@ -83,38 +86,14 @@ struct Target
 
 const std::map<int, Target> &targets()
 {
+    using namespace velumo::bench;
     static const std::map<int, Target> all = {
-        {0, {u"DVD"_s, u"1280x720"_s, u"mpg"_s,
-             {u"-c:v"_s, u"mpeg2video"_s, u"-b:v"_s, u"8000k"_s, u"-maxrate"_s, u"9800k"_s, u"-bufsize"_s, u"1835008"_s,
-              u"-g"_s, u"15"_s, u"-bf"_s, u"0"_s, u"-c:a"_s, u"mp2"_s, u"-b:a"_s, u"224k"_s, u"-ar"_s, u"48000"_s,
-              u"-ac"_s, u"2"_s, u"-f"_s, u"dvd"_s, u"-muxrate"_s, u"10080000"_s, u"-packetsize"_s, u"2048"_s}}},
-        {1, {u"DVD"_s, u"1920x1080"_s, u"mpg"_s,
-             {u"-c:v"_s, u"mpeg2video"_s, u"-b:v"_s, u"8000k"_s, u"-maxrate"_s, u"9800k"_s, u"-bufsize"_s, u"1835008"_s,
-              u"-g"_s, u"15"_s, u"-bf"_s, u"0"_s, u"-c:a"_s, u"mp2"_s, u"-b:a"_s, u"224k"_s, u"-ar"_s, u"48000"_s,
-              u"-ac"_s, u"2"_s, u"-f"_s, u"dvd"_s, u"-muxrate"_s, u"10080000"_s, u"-packetsize"_s, u"2048"_s}}},
-        {2, {u"AVI"_s, u"1280x720"_s, u"avi"_s,
-             {u"-c:v"_s, u"mpeg4"_s, u"-vtag"_s, u"XVID"_s, u"-b:v"_s, u"8000k"_s, u"-g"_s, u"50"_s, u"-bf"_s, u"0"_s,
-              u"-c:a"_s, u"libmp3lame"_s, u"-b:a"_s, u"192k"_s, u"-ar"_s, u"44100"_s, u"-ac"_s, u"2"_s, u"-f"_s,
-              u"avi"_s}}},
-        {3, {u"MP4"_s, u"1280x720"_s, u"mp4"_s,
-             {u"-c:v"_s, u"libx264"_s, u"-preset"_s, u"faster"_s, u"-crf"_s, u"18"_s, u"-profile:v"_s, u"high"_s,
-              u"-pix_fmt"_s, u"yuv420p"_s, u"-g"_s, u"125"_s, u"-bf"_s, u"3"_s, u"-colorspace"_s, u"bt709"_s,
-              u"-color_primaries"_s, u"bt709"_s, u"-color_trc"_s, u"bt709"_s, u"-c:a"_s, u"aac"_s, u"-b:a"_s,
-              u"192k"_s, u"-ar"_s, u"48000"_s, u"-ac"_s, u"2"_s, u"-movflags"_s, u"+faststart"_s, u"-f"_s, u"mp4"_s}}},
+        {0, {u"DVD"_s, u"1280x720"_s, u"mpg"_s, dvdToolCodecs()}},
+        {1, {u"DVD"_s, u"1920x1080"_s, u"mpg"_s, dvdToolCodecs()}},
+        {2, {u"AVI"_s, u"1280x720"_s, u"avi"_s, aviToolCodecs()}},
+        {3, {u"MP4"_s, u"1280x720"_s, u"mp4"_s, mp4ToolCodecs(18)}},
     };
     return all;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-int turns()
-{
-    const int fromEnvironment = qEnvironmentVariableIntValue("VELUMO_BENCH_TURNS");
-    return fromEnvironment > 0 ? fromEnvironment : 3;
 }
 
 // Runs a program to its end; the seconds it took, or a negative number when it failed.
