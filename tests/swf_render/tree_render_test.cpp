@@ -197,6 +197,12 @@ TEST(Covering, OnlyAnOpaqueUnmaskedUprightCoverHidesWhatLiesUnder)
     const ShapeDef blueShape = rectShape(Rect{0, 4000, 0, 2000}, solidFill(kBlue), 2);
     const ShapeDef shortShape = rectShape(Rect{10, 4000, 0, 2000}, solidFill(kBlue), 3); // half a pixel short
     const ShapeDef halfMask = rectShape(Rect{0, 2000, 0, 2000}, solidFill(kGreen), 4);   // the left half
+    // Four corners on the stage's corners, joined crosswise: the top and bottom stay open.
+    const ShapeDef bowTie = shapeOf(solidFill(kBlue),
+                                    {Contour{{0, 0},
+                                             {Edge{false, {}, {4000, 2000}}, Edge{false, {}, {4000, 0}},
+                                              Edge{false, {}, {0, 2000}}, Edge{false, {}, {0, 0}}}}},
+                                    5);
     ShapeDef gradient;
     {
         ShapeLayer &layer = gradient.layers.emplace_back();
@@ -238,6 +244,7 @@ TEST(Covering, OnlyAnOpaqueUnmaskedUprightCoverHidesWhatLiesUnder)
         {"a turned picture", {pictureNode(blue, 2, turned)}, {199, 0}, kRed, 0},
         {"a solid half a pixel short", {shapeNode(shortShape, 2)}, {0, 50}, Rgba{127, 0, 128, 255}, 2},
         {"a masked picture", {maskNode, pictureNode(blue, 2)}, {150, 50}, kRed, 0},
+        {"a bow-tie over the stage's corners", {shapeNode(bowTie, 2)}, {100, 5}, kRed, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -386,11 +386,9 @@ bool Renderer::shapeHidesArea(const ShapeDef &shape, const QTransform &t, const 
     const CachedFill &fill = cached.layers.front().fills.front();
     if (!fill.quad)
         return false;
+    // The four corners of its bounding box, in order: a rectangle, not a bow-tie.
     const QRectF box = QPolygonF(QList<QPointF>(fill.quad->begin(), fill.quad->end())).boundingRect();
-    const bool upright = std::all_of(fill.quad->begin(), fill.quad->end(), [&](QPointF corner) {
-        return (corner.x() == box.left() || corner.x() == box.right()) && (corner.y() == box.top() || corner.y() == box.bottom());
-    });
-    if (!upright)
+    if (!sameQuad(*fill.quad, {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()}, 0))
         return false;
     const FillStyle &style = *fill.style;
     if (style.kind == FillKind::Solid)
