@@ -8,9 +8,10 @@
 namespace velumo::swf {
 
 // Paints each frame as horizontal bands at the same time, one Renderer (with its own caches)
-// per band, so that painting uses the core the album encoder leaves free. The calling thread
-// and any threads Qt's global pool has free take the bands in turn until all are painted.
-// Against one Renderer, a few pixels may differ by a level or two.
+// per band, for a machine with cores that nothing else uses. The calling thread and any threads
+// Qt's global pool has free take the bands in turn until all are painted. Against one Renderer,
+// a few pixels may differ by a level or two. The template player asks for one band (see
+// kDefaultBands) unless it is told otherwise.
 class BandedRenderer
 {
 public:

@@ -41,6 +41,9 @@ constexpr double kTwipsPerPixel = 20.0;
 // How far (twips) a clipped bitmap's corners may sit from its fill path's corners for the path
 // to count as the bitmap's own rectangle.
 constexpr double kQuadTolerance = 1.0;
+// How far (pixels) an edge may miss the painted area's edge and still count as lying on it:
+// below the rasteriser's 1/64 pixel, so the pixels along it are covered whole either way.
+constexpr double kHairPixels = 1.0 / 128;
 
 Quad corners(const QTransform &t, QSize size)
 {
@@ -145,9 +148,7 @@ void Renderer::drawNode(const RenderNode &node, const QTransform &parent, const 
     case RenderNode::Kind::Picture:
         if (node.picture && !node.picture->isNull()) {
             const Tint tint(cx);
-            if (m_listing && m_maskDigest == 0 && !tint.hidden && keepsAlpha(tint) && isOpaque(*node.picture)
-                && rectangleHidesArea(QRectF(QPointF(0, 0), node.picture->size()),
-                                      QTransform::fromScale(kTwipsPerPixel, kTwipsPerPixel) * t))
+            if (m_listing && !tint.hidden && pictureHidesArea(*node.picture, t, tint))
                 m_lastCover = int(m_drawings.size());
             if (!tint.hidden && takeDrawing(nullptr, node.picture->cacheKey(), t, cx))
                 drawPicture(*node.picture, t, tint);
@@ -191,6 +192,11 @@ std::uint64_t Renderer::maskDigest(const Mask &mask)
 {
     m_maskPieces.clear();
     collectMaskPieces(*mask.node, mask.parent);
+    return piecesDigest();
+}
+
+std::uint64_t Renderer::piecesDigest() const
+{
     std::uint64_t digest = foldDigest(0, m_maskPieces.size());
     for (const MaskPiece &piece : m_maskPieces) {
         digest = foldDigest(digest, reinterpret_cast<std::uintptr_t>(piece.path));
@@ -241,21 +247,15 @@ void Renderer::drawChildren(const std::vector<RenderNode> &children, const QTran
 bool Renderer::coversArea(Mask &mask)
 {
     // Keyed by the pieces and their places: a mask that stays where it is costs one lookup.
-    std::uint64_t key = foldDigest(0, m_maskPieces.size());
-    for (const MaskPiece &piece : m_maskPieces) {
-        key = foldDigest(key, reinterpret_cast<std::uintptr_t>(piece.path));
-        key = foldDigest(key, piece.picture ? std::uint64_t(piece.picture->cacheKey()) : 0);
-        key = foldDigest(key, piece.transform);
-    }
+    std::uint64_t key = piecesDigest();
     key = foldDigest(key, (std::uint64_t(std::uint32_t(m_area.x())) << 32) | std::uint32_t(m_area.y()));
     key = foldDigest(key, (std::uint64_t(std::uint32_t(m_area.width())) << 32) | std::uint32_t(m_area.height()));
     if (const auto known = m_maskCoverage.find(key); known != m_maskCoverage.end())
         return known->second;
 
     // A mask edge on the area's edge still covers its pixels whole; contains() counts an edge
-    // that touches as crossing. A hair inside stays below the rasteriser's 1/64 pixel.
-    constexpr double kHair = 1.0 / 128;
-    const QRectF area = QRectF(m_area).adjusted(kHair, kHair, -kHair, -kHair);
+    // that touches as crossing.
+    const QRectF area = QRectF(m_area).adjusted(kHairPixels, kHairPixels, -kHairPixels, -kHairPixels);
     bool covers = false;
     for (const MaskPiece &piece : m_maskPieces) {
         if (devicePath(piece).contains(area)) {
@@ -369,11 +369,16 @@ bool Renderer::isOpaque(const QImage &image)
 bool Renderer::rectangleHidesArea(const QRectF &rect, const QTransform &device) const
 {
     // Upright only, so that every pixel of the area lies wholly inside: edges on the area's
-    // edges count (within the rasteriser's 1/64 pixel), edges a fraction inside do not.
+    // edges count, edges a fraction inside do not.
     if (device.type() > QTransform::TxScale)
         return false;
-    constexpr double kHair = 1.0 / 128;
-    return device.mapRect(rect).adjusted(-kHair, -kHair, kHair, kHair).contains(QRectF(m_area));
+    return device.mapRect(rect).adjusted(-kHairPixels, -kHairPixels, kHairPixels, kHairPixels).contains(QRectF(m_area));
+}
+
+bool Renderer::pictureHidesArea(const QImage &picture, const QTransform &t, const Tint &tint)
+{
+    return m_maskDigest == 0 && keepsAlpha(tint) && isOpaque(picture)
+        && rectangleHidesArea(QRectF(QPointF(0, 0), picture.size()), QTransform::fromScale(kTwipsPerPixel, kTwipsPerPixel) * t);
 }
 
 bool Renderer::shapeHidesArea(const ShapeDef &shape, const QTransform &t, const Tint &tint)

@@ -66,6 +66,7 @@ private:
     void drawNode(const RenderNode &node, const QTransform &parent, const ColorTransform &parentCx);
     // Whether a drawing covers all of m_area with opaque pixels, unmasked.
     bool shapeHidesArea(const ShapeDef &shape, const QTransform &t, const Tint &tint);
+    bool pictureHidesArea(const QImage &picture, const QTransform &t, const Tint &tint);
     bool rectangleHidesArea(const QRectF &rect, const QTransform &device) const;
     static bool keepsAlpha(const Tint &tint);
     bool isOpaque(const QImage &image);
@@ -80,6 +81,8 @@ private:
     bool takeDrawing(const void *shape, qint64 picture, const QTransform &t, const ColorTransform &cx);
     void applyPendingClips();
     std::uint64_t maskDigest(const Mask &mask);
+    // The pieces in m_maskPieces and their places.
+    std::uint64_t piecesDigest() const;
     void applyMask(Mask &mask);
     // Whether the mask (its pieces in m_maskPieces) lies over all of m_area.
     bool coversArea(Mask &mask);
