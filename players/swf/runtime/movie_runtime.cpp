@@ -595,7 +595,7 @@ void MovieRuntime::appendRenderNodes(const Instance &instance, RenderNode &into)
         break;
     case Instance::Kind::Picture:
         node.kind = RenderNode::Kind::Picture;
-        node.picture = instance.picture.get();
+        node.picture = instance.picture;
         break;
     case Instance::Kind::Clip:
         node.kind = RenderNode::Kind::Group;
