@@ -129,7 +129,7 @@ struct TemplateFrame
             clip.matrix = m;
             RenderNode child;
             child.kind = RenderNode::Kind::Picture;
-            child.picture = std::make_shared<const QImage>(picture);
+            child.picture = &picture;
             child.depth = 1;
             clip.children.push_back(child);
             return clip;

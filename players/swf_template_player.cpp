@@ -9,8 +9,6 @@
 #include <QFileInfo>
 #include <QMetaObject>
 
-#include <mutex>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
@@ -31,26 +29,10 @@ std::string toMovieText(const QString &text)
 
 } // namespace
 
-struct SwfTemplatePlayer::Painter
-{
-    explicit Painter(int bands)
-        : renderer(bands)
-    {
-    }
-
-    void paint(QImage &target, const swf::RenderNode &tree, const swf::Movie &movie)
-    {
-        const std::lock_guard lock(busy);
-        renderer.paint(target, tree, movie);
-    }
-
-    std::mutex busy;
-    swf::BandedRenderer renderer;
-};
-
 SwfTemplatePlayer::SwfTemplatePlayer(QString rootFolder, int paintBands)
     : m_rootFolder(std::move(rootFolder))
-    , m_paintBands(paintBands > 0 ? paintBands : swf::BandedRenderer::kDefaultBands)
+    , m_renderer(std::make_unique<swf::BandedRenderer>(paintBands > 0 ? paintBands
+                                                                      : swf::BandedRenderer::kDefaultBands))
     , m_deliveries(std::make_unique<QObject>())
 {
 }
@@ -60,12 +42,7 @@ SwfTemplatePlayer::~SwfTemplatePlayer() = default;
 void SwfTemplatePlayer::setMovie(const QString &path)
 {
     m_runtime.reset();
-    // Fresh painters with empty caches: paintings of the movie before may still be running
-    // with the old ones, and their caches know that movie's shapes by address.
-    m_painters.clear();
-    for (int i = 0; i < kPainters; ++i)
-        m_painters.push_back(std::make_shared<Painter>(m_paintBands));
-    m_nextPainter = 0;
+    m_renderer->clearCache();
     m_failure.clear();
 
     const QFileInfo info(path);
@@ -140,21 +117,7 @@ void SwfTemplatePlayer::paint(QImage &target)
     if (target.isNull())
         throw Failure(u"模板画面的尺寸无效"_s);
     const swf::RenderNode tree = m_runtime->renderTree();
-    m_painters.front()->paint(target, tree, m_runtime->movie());
-}
-
-std::function<void(QImage &target)> SwfTemplatePlayer::framePainting()
-{
-    requireMovie();
-    auto tree = std::make_shared<const swf::RenderNode>(m_runtime->renderTree());
-    // Paintings take the painters in turn: two frames in a row paint at the same time.
-    std::shared_ptr<Painter> painter = m_painters[m_nextPainter];
-    m_nextPainter = (m_nextPainter + 1) % m_painters.size();
-    return [tree = std::move(tree), movie = m_runtime->sharedMovie(), painter = std::move(painter)](QImage &target) {
-        if (target.isNull())
-            throw Failure(u"模板画面的尺寸无效"_s);
-        painter->paint(target, *tree, *movie);
-    };
+    m_renderer->paint(target, tree, m_runtime->movie());
 }
 
 void SwfTemplatePlayer::setFsCommandHandler(FsCommandHandler handler)

@@ -12,6 +12,7 @@ namespace velumo {
 
 namespace swf {
 class MovieRuntime;
+class BandedRenderer;
 } // namespace swf
 
 // The project's own template player: reads a template movie, keeps its display lists and play
@@ -43,7 +44,6 @@ public:
     void setVariable(const QString &name, const QString &value) override;
     QString getVariable(const QString &name) const override;
     void paint(QImage &target) override;
-    std::function<void(QImage &target)> framePainting() override;
     void setFsCommandHandler(FsCommandHandler handler) override;
     QStringList takeWarnings() override;
     void providePicture(const QString &path, const QImage &picture) override;
@@ -52,10 +52,6 @@ public:
     QString failure() const { return m_failure; }
 
 private:
-    struct Painter;
-    // Frames painted at the same time each need a painter of their own, with its own caches.
-    static constexpr int kPainters = 2;
-
     void deliverFsCommands();
     void collectWarnings();
     void requireMovie() const;
@@ -63,10 +59,7 @@ private:
     QString m_rootFolder;
     QString m_failure;
     std::unique_ptr<swf::MovieRuntime> m_runtime;
-    int m_paintBands = 1;
-    // Shared with the paintings handed out, which may outlive the movie shown now.
-    std::vector<std::shared_ptr<Painter>> m_painters;
-    std::size_t m_nextPainter = 0;
+    std::unique_ptr<swf::BandedRenderer> m_renderer;
     FsCommandHandler m_fsCommandHandler;
     static constexpr qsizetype kMaxPendingWarnings = 100;
     QStringList m_warnings;

@@ -34,10 +34,6 @@ public:
     virtual QString getVariable(const QString &name) const = 0;
     // Paints the frame last set into every pixel of `target`, the whole stage scaled to its size.
     virtual void paint(QImage &target) = 0;
-    // The frame last set as a painting to do later, as paint() would do it now: it may run on
-    // any thread, at the same time as other paintings of this player, while the player goes on
-    // to other frames or is freed. Throws velumo::Failure when the player has failed.
-    virtual std::function<void(QImage &target)> framePainting() = 0;
     virtual void setFsCommandHandler(FsCommandHandler handler) = 0;
     // What the movie asked for and did not get (unknown actions, refused loads), since the last call.
     virtual QStringList takeWarnings() = 0;

@@ -13,10 +13,6 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
-#include <QSemaphore>
-#include <QThreadPool>
-
-#include <exception>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,16 +26,6 @@ void increment(HiddenValue &value)
 
 } // namespace
 
-// A frame being painted on a pool thread: the template's picture first, the overlays once it
-// is taken.
-struct AlbumRenderer::QueuedFrame
-{
-    qint64 albumFrame = 0;
-    QImage *buffer = nullptr; // reserved in m_frames until taken
-    QSemaphore painted;
-    std::exception_ptr error;
-};
-
 AlbumRenderer::AlbumRenderer(AlbumRenderSetup setup, ProjectModel &model)
     : m_setup(std::move(setup))
     , m_model(model)
@@ -51,23 +37,10 @@ AlbumRenderer::AlbumRenderer(AlbumRenderSetup setup, ProjectModel &model)
 {
 }
 
-AlbumRenderer::~AlbumRenderer()
-{
-    waitForQueuedFrames();
-}
-
-void AlbumRenderer::waitForQueuedFrames()
-{
-    for (const auto &queued : m_queued)
-        queued->painted.acquire();
-    for (const auto &queued : m_queued)
-        m_frames.finish(queued->buffer);
-    m_queued.clear();
-}
+AlbumRenderer::~AlbumRenderer() = default;
 
 const RenderPlan &AlbumRenderer::start()
 {
-    waitForQueuedFrames();
     FrmMainState &frmMain = m_model.frmMain;
     frmMain.Edit_Num.setText(u"0"_s);
     frmMain.Edit_shijian.setText(QString());
@@ -102,35 +75,20 @@ QImage AlbumRenderer::openingFrame() const
 
 QImage AlbumRenderer::step()
 {
-    queueStep();
-    return takeFrame();
-}
-
-void AlbumRenderer::queueStep()
-{
     FrmMainState &frmMain = m_model.frmMain;
     if (!checkPlayer(u"1- "_s))
         loadNextTemplate();
     increment(frmMain.Edit_leijiazhen_num);
     increment(frmMain.Edit_Num);
     m_host.setFrame(frmMain.Edit_leijiazhen_num.number());
+    m_lyrics.showFrame(frmMain.Edit_Num.number());
+    m_logLines << m_lyrics.takeProblems();
+    m_karaoke.showFrame(frmMain.Edit_Num.number());
+    m_captions.showFrame(frmMain.Edit_Num.number());
+    m_logLines << m_karaoke.takeProblems();
 
-    auto queued = std::make_unique<QueuedFrame>();
-    queued->albumFrame = frmMain.Edit_Num.number();
-    std::function<void(QImage &)> painting = moviePainting();
-    queued->buffer = m_frames.reserve();
-    QueuedFrame *frame = queued.get();
-    m_queued.push_back(std::move(queued));
-    // On a pool thread, where Qt's raster engine paints large fills whole instead of handing
-    // pieces to the pool (see callOnPoolThread).
-    QThreadPool::globalInstance()->start([frame, painting = std::move(painting)] {
-        try {
-            painting(*frame->buffer);
-        } catch (...) {
-            frame->error = std::current_exception();
-        }
-        frame->painted.release();
-    });
+    QImage frame;
+    callOnPoolThread([&] { frame = composeFrame(); });
 
     frmMain.Edit_shijian.setText(frameTimeText(frmMain.Edit_Num.number()));
 
@@ -150,31 +108,7 @@ void AlbumRenderer::queueStep()
             changeScene();
     }
     checkPlayer(u"2- "_s);
-}
-
-QImage AlbumRenderer::takeFrame()
-{
-    if (m_queued.empty())
-        queueStep();
-    const std::unique_ptr<QueuedFrame> queued = std::move(m_queued.front());
-    m_queued.pop_front();
-    queued->painted.acquire();
-    if (queued->error) {
-        m_frames.finish(queued->buffer);
-        std::rethrow_exception(queued->error);
-    }
-    m_lyrics.showFrame(queued->albumFrame);
-    m_logLines << m_lyrics.takeProblems();
-    m_karaoke.showFrame(queued->albumFrame);
-    m_captions.showFrame(queued->albumFrame);
-    m_logLines << m_karaoke.takeProblems();
-    try {
-        callOnPoolThread([&] { paintOverlays(*queued->buffer); });
-    } catch (...) {
-        m_frames.finish(queued->buffer);
-        throw;
-    }
-    return m_frames.finish(queued->buffer);
+    return frame;
 }
 
 bool AlbumRenderer::checkPlayer(const QString &prefix)
@@ -249,26 +183,24 @@ void AlbumRenderer::keepLastPicture()
     callOnPoolThread([&] { m_host.paintInto(m_lastMovie); });
 }
 
-std::function<void(QImage &)> AlbumRenderer::moviePainting()
+QImage AlbumRenderer::composeFrame()
 {
-    if (m_host.hasMovie())
-        return m_host.framePainting();
-    // A template that could not be played leaves the last good picture on screen.
-    return [last = m_lastMovie](QImage &frame) {
-        QPainter copier(&frame);
-        copier.setCompositionMode(QPainter::CompositionMode_Source);
-        copier.setRenderHint(QPainter::SmoothPixmapTransform);
-        copier.drawImage(frame.rect(), last);
-    };
-}
-
-void AlbumRenderer::paintOverlays(QImage &frame)
-{
-    QPainter painter(&frame);
-    // Captions lie under the lyric and karaoke lines, which come to the front as they change.
-    m_captions.paint(painter);
-    m_lyrics.line().paint(painter);
-    m_karaoke.paint(painter);
+    return m_frames.make([&](QImage &frame) {
+        if (m_host.hasMovie()) {
+            m_host.paintInto(frame);
+        } else {
+            // A template that could not be played leaves the last good picture on screen.
+            QPainter copier(&frame);
+            copier.setCompositionMode(QPainter::CompositionMode_Source);
+            copier.setRenderHint(QPainter::SmoothPixmapTransform);
+            copier.drawImage(frame.rect(), m_lastMovie);
+        }
+        QPainter painter(&frame);
+        // Captions lie under the lyric and karaoke lines, which come to the front as they change.
+        m_captions.paint(painter);
+        m_lyrics.line().paint(painter);
+        m_karaoke.paint(painter);
+    });
 }
 
 void AlbumRenderer::writeScenePicture(const QImage &picture)

@@ -14,9 +14,6 @@
 #include <QStringList>
 
 #include <chrono>
-#include <deque>
-#include <functional>
-#include <memory>
 #include <optional>
 
 namespace velumo {
@@ -57,13 +54,6 @@ public:
     QImage openingFrame() const;
     // One render step: the next album frame.
     QImage step();
-    // The same in two halves, so that frames can be painted while later ones are stepped:
-    // queueStep() steps the album on to its next frame and starts painting it on a pool thread;
-    // takeFrame() waits for the oldest frame queued, adds the captions, lyric and karaoke lines
-    // and returns it. Frames come out in the order they were queued, each as step() gives it.
-    void queueStep();
-    QImage takeFrame();
-    int queuedFrames() const { return int(m_queued.size()); }
 
     const HostLog &hostLog() const { return m_hostLog; }
     // The album frames at which the photo templates began, in the order they played (a
@@ -78,10 +68,8 @@ private:
     std::optional<QString> nextMoviePath();
     bool checkPlayer(const QString &prefix);
     void changeScene();
-    // The template's frame (or the last good picture) as a painting for a pool thread.
-    std::function<void(QImage &)> moviePainting();
-    void paintOverlays(QImage &frame);
-    void waitForQueuedFrames();
+    // The frame of the template (or the last good picture) with the overlays.
+    QImage composeFrame();
     // Before another template loads: the current one's picture, in case the next cannot play.
     void keepLastPicture();
     void writeScenePicture(const QImage &picture);
@@ -97,8 +85,6 @@ private:
     KaraokeTrack m_karaoke;
     CaptionTrack m_captions;
     FrameRecycler m_frames;
-    struct QueuedFrame;
-    std::deque<std::unique_ptr<QueuedFrame>> m_queued;
     QImage m_lastMovie; // the last good picture of a template at the output size, clean of overlays
     bool m_closingDue = false;
     QStringList m_logLines;

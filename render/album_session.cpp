@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QImageWriter>
 
-#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -78,10 +77,6 @@ void AlbumSession::run(const AlbumRequest &request)
         // The encoder's error lines name the file it writes; the user knows the album's name.
         hooks.log = [log = hooks.log, &output](const QString &line) { log(output.inUserTerms(line)); };
     }
-    // Album frames 1 … budget − 1 are made in order; the one after the frame asked for is
-    // already being painted while that one is finished and encoded, so both cores paint.
-    constexpr qint64 kFramesPaintedAhead = 1;
-    qint64 queuedThrough = 0;
     hooks.renderStep = [&](MclHandle job, const QString &, qint64 frame) {
         if (frameError)
             return;
@@ -92,10 +87,7 @@ void AlbumSession::run(const AlbumRequest &request)
             return;
         }
         try {
-            const qint64 wanted = std::min<qint64>(frame + 1 + kFramesPaintedAhead, plan.frameBudget - 1);
-            for (; queuedThrough < wanted; ++queuedThrough)
-                renderer.queueStep();
-            const QImage composed = renderer.takeFrame();
+            const QImage composed = renderer.step();
             if (m_hooks.frameComposed)
                 m_hooks.frameComposed(frame + 1, composed);
             m_library.MclPutFrame(job, plan.frameFile, composed);

@@ -14,9 +14,6 @@ namespace velumo {
 class FrameRecycler
 {
 public:
-    // Enough for the frames being painted, those waiting for the encoder and the one it encodes.
-    static constexpr std::size_t kMaxKept = 10;
-
     explicit FrameRecycler(QSize size, QImage::Format format = QImage::Format_RGB32);
 
     // Lets `paint` draw a whole frame into a buffer nobody else holds (its pixels are left
@@ -24,26 +21,16 @@ public:
     // the returned image is gone; a frame somebody keeps for good costs one allocation.
     QImage make(const std::function<void(QImage &)> &paint);
 
-    // The same in two steps, for painting on another thread in between: a buffer nobody else
-    // holds, which stays this caller's (and is not handed out again) until finish() turns it
-    // into the frame. The pointer stays valid until then.
-    QImage *reserve();
-    QImage finish(QImage *buffer);
-
     std::size_t keptCount() const { return m_frames.size(); }
 
 private:
-    struct Buffer
-    {
-        QImage image;
-        bool reserved = false;
-    };
+    static constexpr std::size_t kMaxKept = 6;
 
-    Buffer &freeBuffer();
+    QImage &freeBuffer();
 
     QSize m_size;
     QImage::Format m_format;
-    std::vector<Buffer> m_frames; // never grows past kMaxKept, so reserved buffers stay put
+    std::vector<QImage> m_frames;
     std::size_t m_nextReplaced = 0;
 };
 

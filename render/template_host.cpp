@@ -184,22 +184,4 @@ void TemplateHost::paintInto(QImage &target)
     target.fill(Qt::black);
 }
 
-std::function<void(QImage &target)> TemplateHost::framePainting()
-{
-    const auto black = [](QImage &target) { target.fill(Qt::black); };
-    if (!m_player || !m_loaded)
-        return black;
-    try {
-        return [painting = m_player->framePainting(), black](QImage &target) {
-            try {
-                painting(target);
-            } catch (const Failure &) {
-                black(target); // as paintInto: the failure check around the step reports it
-            }
-        };
-    } catch (const Failure &) {
-        return black;
-    }
-}
-
 } // namespace velumo

@@ -9,7 +9,6 @@
 #include <QStringList>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 
 namespace velumo {
@@ -71,9 +70,6 @@ public:
     QImage paint(QSize size);
     // The same into `target`, whose size and pixels it keeps using (black if the player fails).
     void paintInto(QImage &target);
-    // The frame last set as paintInto would paint it, to do later on any thread; frames set
-    // after this, and the next template, leave it as it is.
-    std::function<void(QImage &target)> framePainting();
 
 private:
     void recreatePlayer();

@@ -1,15 +1,12 @@
 #pragma once
 
 // What one painted frame consists of: the runtime builds this tree from its display lists,
-// the renderer paints it. Children are in ascending depth order. The tree owns its pictures and
-// refers only to the movie's definitions besides, so it can be painted after the runtime has
-// moved on, on another thread, while whoever paints it keeps the movie alive.
+// the renderer paints it. Children are in ascending depth order.
 
 #include "players/swf/model.h"
 
 #include <QImage>
 
-#include <memory>
 #include <vector>
 
 namespace velumo::swf {
@@ -20,7 +17,7 @@ struct RenderNode
 
     Kind kind = Kind::Group;
     const ShapeDef *shape = nullptr;  // Kind::Shape
-    std::shared_ptr<const QImage> picture; // Kind::Picture: drawn at the origin, 20 twips per pixel, smoothed
+    const QImage *picture = nullptr;  // Kind::Picture: drawn at the origin, 20 twips per pixel, smoothed
     Matrix matrix;                    // to the parent's space
     ColorTransform colorTransform;    // this node's own; the renderer composes down the tree
     int depth = 0;

@@ -227,67 +227,6 @@ TEST_F(AlbumRendererTest, ScenePictureCarriesNoLyricLine)
     EXPECT_EQ(whitePixels(scene.scaled(kOutput)), 0) << "the scene picture does not";
 }
 
-TEST_F(AlbumRendererTest, FramesPaintedAheadAreTheFramesOfOneStepAtATime)
-{
-    addInstance(1, 30, test::kRedPhoto, test::movingSlotTemplate(30));
-    addInstance(2, 20, test::kBluePhoto, test::movingSlotTemplate(20));
-    // A line that starts one second in: frame 25 is the first to show it.
-    tree.writeFile(u"song.lrc"_s, "[00:01.00]歌词歌词歌词歌词\n");
-    test::makeTone(tree.abs(u"a.mp3"_s), 3.0, 44100, 2);
-    model.form1.ListView_daoru_yinyue.appendRow(
-        {u"1"_s, u"song"_s, u".mp3"_s, tree.abs(u"a.mp3"_s), u"00:00:03"_s, u"75"_s, u"key"_s, u"lyric"_s});
-    model.form1.ListView_daoru_LRC.appendRow({u"1"_s, u"lyric"_s, u".lrc"_s, tree.abs(u"song.lrc"_s), u"key"_s,
-                                              u"song"_s, u"clWhite"_s, u"16777215"_s, u"20"_s, u"黑体"_s, u"cuti"_s,
-                                              u"wu"_s, u"wu"_s, u"juzhong"_s, u"zhongjian"_s});
-
-    std::vector<QImage> oneByOne;
-    QStringList oneByOneLog;
-    {
-        AlbumRenderer album = renderer();
-        oneByOne = renderAll(album);
-        oneByOneLog = album.takeLogLines();
-    }
-    // As the album session asks for them: the next frame queued while one is taken.
-    std::vector<QImage> ahead;
-    QList<qint64> starts;
-    {
-        AlbumRenderer album = renderer();
-        const RenderPlan &plan = album.start();
-        ahead.push_back(album.openingFrame());
-        qint64 queued = 0;
-        while (int(ahead.size()) < plan.frameBudget) {
-            for (; queued < std::min<qint64>(qint64(ahead.size()) + 1, plan.frameBudget - 1); ++queued)
-                album.queueStep();
-            ASSERT_GE(album.queuedFrames(), 1);
-            ahead.push_back(album.takeFrame());
-        }
-        EXPECT_EQ(album.queuedFrames(), 0);
-        EXPECT_EQ(album.takeLogLines(), oneByOneLog);
-        starts = album.templateStarts();
-    }
-
-    ASSERT_EQ(ahead.size(), oneByOne.size());
-    ASSERT_GT(ahead.size(), size_t(60));
-    EXPECT_EQ(starts, (QList<qint64>{1, 31}));
-    for (size_t i = 0; i < ahead.size(); ++i)
-        ASSERT_EQ(ahead[i], oneByOne[i]) << "frame " << i;
-
-    // The photo moves from frame to frame, the second template shows its own photo, and the
-    // lyric line appears on the frame its time falls on.
-    EXPECT_NE(ahead[5], ahead[6]);
-    const QColor underTheLine(ahead[40].pixel(ahead[40].width() / 2, ahead[40].height() * 6 / 10));
-    EXPECT_TRUE(test::near(underTheLine, test::kBluePhoto)) << underTheLine.name().toStdString();
-    const auto whiteInLyricBand = [](const QImage &frame) {
-        int count = 0;
-        for (int y = frame.height() / 2 - 20; y < frame.height() / 2 + 20; ++y)
-            for (int x = 0; x < frame.width(); ++x)
-                count += QColor(frame.pixel(x, y)).lightness() > 240 ? 1 : 0;
-        return count;
-    };
-    EXPECT_EQ(whiteInLyricBand(ahead[24]), 0);
-    EXPECT_GT(whiteInLyricBand(ahead[25]), 100);
-}
-
 TEST_F(AlbumRendererTest, MovieWithoutTheTemplateMarkerEndsTheRender)
 {
     addInstance(1, 10, test::kRedPhoto, test::silentMovie(10, false));

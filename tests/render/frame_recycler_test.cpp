@@ -42,7 +42,7 @@ TEST(FrameRecycler, FramesKeptForGoodDoNotStopTheOthersBeingReused)
         held.push_back(frameOf(frames, qRgb(i, i, i)));
     for (int i = 0; i < 40; ++i)
         ASSERT_EQ(held[std::size_t(i)].pixel(3, 3), qRgb(i, i, i)) << i;
-    EXPECT_LE(frames.keptCount(), FrameRecycler::kMaxKept);
+    EXPECT_LE(frames.keptCount(), 6u);
 
     // With those still held, frames that are let go come back again.
     const uchar *first = nullptr;
@@ -51,25 +51,6 @@ TEST(FrameRecycler, FramesKeptForGoodDoNotStopTheOthersBeingReused)
         first = frame.constBits();
     }
     EXPECT_EQ(frameOf(frames, 0xff040506).constBits(), first);
-}
-
-TEST(FrameRecycler, ABufferReservedForPaintingIsNeverHandedOutUntilItIsFinished)
-{
-    FrameRecycler frames(QSize(16, 16));
-    QImage *painting = frames.reserve();
-    painting->fill(0xff0a0b0c);
-    // Meanwhile frames are made, kept and dropped, past the number of buffers kept.
-    std::vector<QImage> held;
-    for (int i = 0; i < 3 * int(FrameRecycler::kMaxKept); ++i) {
-        const QImage dropped = frameOf(frames, 0xff000000u + QRgb(i));
-        ASSERT_NE(dropped.constBits(), painting->constBits());
-        held.push_back(frameOf(frames, 0xffff0000u + QRgb(i)));
-        ASSERT_NE(held.back().constBits(), painting->constBits());
-    }
-    const uchar *pixels = painting->constBits();
-    const QImage finished = frames.finish(painting);
-    EXPECT_EQ(finished.constBits(), pixels);
-    EXPECT_EQ(finished.pixel(5, 5), 0xff0a0b0cu);
 }
 
 } // namespace

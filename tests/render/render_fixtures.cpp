@@ -42,23 +42,6 @@ QByteArray slotTemplate(int frames)
     return bytesOf(composer.finish());
 }
 
-QByteArray movingSlotTemplate(int frames)
-{
-    author::Composer composer(frames, {QSize(640, 480)});
-    QImage backdrop(1920, 1080, QImage::Format_RGB32);
-    backdrop.fill(QColor(40, 120, 60));
-    author::ImageOptions options;
-    options.size = backdrop.size();
-    options.lossless = true;
-    composer.image(backdrop, options).pivotAt(QPointF(960, 540)).at(960, 540);
-    composer.photo(1)
-        .at(700, 500)
-        .move(0, frames - 1, QPointF(700, 500), QPointF(1200, 600))
-        .zoom(0, frames - 1, 0.7, 1.0)
-        .spin(0, frames - 1, -8, 8);
-    return bytesOf(composer.finish());
-}
-
 QByteArray closingTemplate(int frames, QColor colour)
 {
     author::Composer composer(frames, {});

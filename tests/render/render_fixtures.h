@@ -28,8 +28,6 @@ void addInstance(TempTree &tree, ProjectModel &model, int n, int frames, QColor 
 // A template movie as the library makes them: the scene picture over the stage and one
 // 640 x 480 photo slot at the centre, `frames` frames long.
 QByteArray slotTemplate(int frames);
-// The same photo drifting, growing and turning on every frame, over a backdrop that stands still.
-QByteArray movingSlotTemplate(int frames);
 // A closing template: a square of `colour` at the stage centre over the scene picture.
 QByteArray closingTemplate(int frames, QColor colour);
 // A template that asks, at every frame, for a picture that is not there.

@@ -112,7 +112,7 @@ RenderNode pictureNode(const QImage &picture, int depth, const Matrix &matrix)
 {
     RenderNode node;
     node.kind = RenderNode::Kind::Picture;
-    node.picture = std::make_shared<const QImage>(picture);
+    node.picture = &picture;
     node.depth = depth;
     node.matrix = matrix;
     return node;

@@ -340,7 +340,7 @@ void Renderer::collectMaskPieces(const RenderNode &node, const QTransform &paren
         break;
     case RenderNode::Kind::Picture:
         if (node.picture && !node.picture->isNull())
-            m_maskPieces.push_back({nullptr, node.picture.get(), QTransform::fromScale(kTwipsPerPixel, kTwipsPerPixel) * t});
+            m_maskPieces.push_back({nullptr, node.picture, QTransform::fromScale(kTwipsPerPixel, kTwipsPerPixel) * t});
         break;
     }
 }

@@ -595,7 +595,7 @@ void MovieRuntime::appendRenderNodes(const Instance &instance, RenderNode &into)
         break;
     case Instance::Kind::Picture:
         node.kind = RenderNode::Kind::Picture;
-        node.picture = instance.picture;
+        node.picture = instance.picture.get();
         break;
     case Instance::Kind::Clip:
         node.kind = RenderNode::Kind::Group;

@@ -58,7 +58,6 @@ public:
     void start();
 
     const Movie &movie() const { return *m_movie; }
-    const std::shared_ptr<const Movie> &sharedMovie() const { return m_movie; }
     Instance &root() { return *m_levels.at(0); }
     int currentFrame() const { return m_levels.at(0)->currentFrame; }
 
