@@ -9,7 +9,11 @@
 // (each run against the tool run right after it) and the lowest ratio; `render_fps`, the frames
 // over the time the progress line counts (rendering and encoding); and `fixed_s`, the rest of
 // the run: start-up, the template catalogue, the working folder, adding the photos and songs,
-// the finish and the clean-up.
+// the finish and the clean-up. `album_cpu_ms` and `tool_cpu_ms` are the processor time each
+// spent per album frame (all threads, the whole run), and `album_cores` how many cores the
+// album kept busy on average: when it is near the machine's count, only less work per frame
+// makes the album faster. (Processor times are read on systems that report them for child
+// processes; elsewhere they are 0.)
 //
 //   bench_whole_job --benchmark_filter=DVD_1280
 //
@@ -29,6 +33,10 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <map>
@@ -96,16 +104,34 @@ const std::map<int, Target> &targets()
     return all;
 }
 
+// Processor time (user and system) of the child processes ended and waited for so far.
+double childrenCpuSeconds()
+{
+#ifdef Q_OS_UNIX
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+#else
+    return 0;
+#endif
+}
+
 // Runs a program to its end; the seconds it took, or a negative number when it failed.
-double timedRun(const QString &program, const QStringList &arguments, QByteArray *errors = nullptr)
+// `cpuSeconds` receives the processor time it used.
+double timedRun(const QString &program, const QStringList &arguments, QByteArray *errors = nullptr,
+                double *cpuSeconds = nullptr)
 {
     QProcess process;
     QElapsedTimer clock;
+    const double cpuBefore = childrenCpuSeconds();
     clock.start();
     process.start(program, arguments);
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return -1;
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    if (cpuSeconds)
+        *cpuSeconds = childrenCpuSeconds() - cpuBefore;
     if (errors)
         *errors = process.readAllStandardError();
     return seconds;
@@ -134,16 +160,17 @@ void wholeJob(benchmark::State &state, int which)
 {
     const Target &target = targets().at(which);
     const QString cli = cliPath();
-    std::vector<double> wholeFps, renderFps, toolFps, ratios, fixedSeconds;
+    std::vector<double> wholeFps, renderFps, toolFps, ratios, fixedSeconds, albumCpu, toolCpu, albumCores;
     double frames = 0;
     for (auto _ : state) {
         for (int turn = 0; turn < turns(); ++turn) {
             QTemporaryDir out;
             const QString album = out.path() + u"/album."_s + target.extension;
             QByteArray errors;
+            double cpu = 0;
             const double whole =
                 timedRun(cli, QStringList{u"--kind"_s, target.kind, u"--size"_s, target.size, u"--seed"_s, u"1"_s,
-                                          u"--output"_s, album} + inputs().files, &errors);
+                                          u"--output"_s, album} + inputs().files, &errors, &cpu);
             const Progress progress = lastProgress(errors);
             if (whole < 0 || progress.frames <= 0 || progress.fps <= 0) {
                 state.SkipWithError("velumo-cli failed");
@@ -153,11 +180,15 @@ void wholeJob(benchmark::State &state, int which)
             wholeFps.push_back(frames / whole);
             renderFps.push_back(progress.fps);
             fixedSeconds.push_back(whole - frames / progress.fps);
+            albumCpu.push_back(cpu * 1000 / frames);
+            albumCores.push_back(cpu / whole);
 
             QStringList arguments{u"-v"_s, u"error"_s, u"-y"_s};
             double decoding = 0;
+            double decodingCpu = 0;
             if (target.kind == u"MP4"_s) {
-                decoding = timedRun(u"ffmpeg"_s, {u"-v"_s, u"error"_s, u"-i"_s, album, u"-f"_s, u"null"_s, u"-"_s});
+                decoding = timedRun(u"ffmpeg"_s, {u"-v"_s, u"error"_s, u"-i"_s, album, u"-f"_s, u"null"_s, u"-"_s},
+                                    nullptr, &decodingCpu);
                 arguments << u"-i"_s << album;
             } else {
                 arguments << u"-f"_s << u"lavfi"_s << u"-i"_s << u"testsrc2=size=%1:rate=25"_s.arg(target.size)
@@ -165,12 +196,14 @@ void wholeJob(benchmark::State &state, int which)
             }
             arguments << u"-frames:v"_s << QString::number(qint64(frames)) << u"-s"_s << target.size
                       << target.toolCodecs << u"-shortest"_s << out.path() + u"/tool."_s + target.extension;
-            const double tool = timedRun(u"ffmpeg"_s, arguments);
+            double toolCpuSeconds = 0;
+            const double tool = timedRun(u"ffmpeg"_s, arguments, nullptr, &toolCpuSeconds);
             if (tool < 0 || decoding < 0) {
                 state.SkipWithError("the ffmpeg tool failed");
                 return;
             }
             toolFps.push_back(frames / std::max(0.001, tool - decoding));
+            toolCpu.push_back(std::max(0.0, toolCpuSeconds - decodingCpu) * 1000 / frames);
             ratios.push_back(wholeFps.back() / toolFps.back());
         }
     }
@@ -181,6 +214,9 @@ void wholeJob(benchmark::State &state, int which)
     state.counters["render_fps"] = median(renderFps);
     state.counters["fixed_s"] = median(fixedSeconds);
     state.counters["frames"] = frames;
+    state.counters["album_cpu_ms"] = median(albumCpu);
+    state.counters["album_cores"] = median(albumCores);
+    state.counters["tool_cpu_ms"] = median(toolCpu);
 }
 
 } // namespace
