@@ -10,6 +10,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -180,6 +182,50 @@ void BM_PaintFrameWithAnimatedColourTransform(benchmark::State &state)
 BENCHMARK(BM_PaintFrameWithAnimatedColourTransform)
     ->Args({1280, 720})
     ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+// One photo of 1400 x 1050 moving over the stage as the motion library moves photos: a
+// little smaller or larger than its pixels, turned or upright, a new place every frame so no
+// cache can keep it. Counts the photo's pixels on the frame, to compare ways of drawing them
+// (Qt's filtered fetch for turned and for shrunk pictures gathers its source pixels, which
+// these processors do slowly).
+void BM_PaintMovingPhoto(benchmark::State &state)
+{
+    static const QImage picture = photo(1400, 1050, 11, QColor(60, 110, 170), QColor(230, 180, 120));
+    const double scale = double(state.range(0)) / 100;
+    const double degrees = double(state.range(1));
+    Movie movie;
+    movie.frameSize = Rect{0, 1920 * 20, 0, 1080 * 20};
+    QImage target(1280, 720, QImage::Format_RGB32);
+    Renderer renderer;
+    RenderNode root;
+    RenderNode node;
+    node.kind = RenderNode::Kind::Picture;
+    node.picture = &picture;
+    root.children.push_back(node);
+    int frame = 0;
+    for (auto _ : state) {
+        const double drift = (frame++ % 50) * 0.37;
+        root.children[0].matrix = transform(scale, degrees + drift / 50, 300 + drift, 40 + drift);
+        // On a pool thread, as the album paints: Qt then paints every scanline itself.
+        QSemaphore painted;
+        QThreadPool::globalInstance()->start([&] {
+            renderer.paint(target, root, movie);
+            painted.release();
+        });
+        painted.acquire();
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    const double photoPixels = picture.width() * scale * picture.height() * scale * (1280.0 / 1920) * (720.0 / 1080);
+    state.counters["photo_Mpx_per_s"] =
+        benchmark::Counter(photoPixels / 1e6 * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PaintMovingPhoto)
+    ->ArgNames({"percent", "degrees"})
+    ->Args({90, 5})  // turned and a little smaller: the commonest photo draw in an album
+    ->Args({90, 0})  // upright and a little smaller
+    ->Args({110, 0}) // upright and a little larger
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 
