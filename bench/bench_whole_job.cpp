@@ -12,8 +12,10 @@
 // the finish and the clean-up. `album_cpu_ms` and `tool_cpu_ms` are the processor time each
 // spent per album frame (all threads, the whole run), and `album_cores` how many cores the
 // album kept busy on average: when it is near the machine's count, only less work per frame
-// makes the album faster. (Processor times are read on systems that report them for child
-// processes; elsewhere they are 0.)
+// makes the album faster. `encode_floor_cpu_ms` is the processor time per frame of the tool
+// encoding the album's own frames on one thread, as the album's encoder does: what the album
+// pays for encoding alone, whatever its painting costs. (Processor times are read on systems
+// that report them for child processes; elsewhere they are 0.)
 //
 //   bench_whole_job --benchmark_filter=DVD_1280
 //
@@ -160,7 +162,8 @@ void wholeJob(benchmark::State &state, int which)
 {
     const Target &target = targets().at(which);
     const QString cli = cliPath();
-    std::vector<double> wholeFps, renderFps, toolFps, ratios, fixedSeconds, albumCpu, toolCpu, albumCores;
+    std::vector<double> wholeFps, renderFps, toolFps, ratios, fixedSeconds, albumCpu, toolCpu, albumCores,
+        encoderFloorCpu;
     double frames = 0;
     for (auto _ : state) {
         for (int turn = 0; turn < turns(); ++turn) {
@@ -205,6 +208,24 @@ void wholeJob(benchmark::State &state, int which)
             toolFps.push_back(frames / std::max(0.001, tool - decoding));
             toolCpu.push_back(std::max(0.0, toolCpuSeconds - decodingCpu) * 1000 / frames);
             ratios.push_back(wholeFps.back() / toolFps.back());
+
+            // The floor under the album's own encoder: the tool encoding the album's frames on
+            // one thread, as the album encodes them, their decoding taken off.
+            if (decodingCpu <= 0
+                && timedRun(u"ffmpeg"_s, {u"-v"_s, u"error"_s, u"-i"_s, album, u"-f"_s, u"null"_s, u"-"_s}, nullptr,
+                            &decodingCpu) < 0) {
+                state.SkipWithError("the ffmpeg tool failed");
+                return;
+            }
+            double floorCpu = 0;
+            if (timedRun(u"ffmpeg"_s,
+                         QStringList{u"-v"_s, u"error"_s, u"-y"_s, u"-i"_s, album, u"-threads"_s, u"1"_s}
+                             + target.toolCodecs + QStringList{out.path() + u"/floor."_s + target.extension},
+                         nullptr, &floorCpu) < 0) {
+                state.SkipWithError("the ffmpeg tool failed");
+                return;
+            }
+            encoderFloorCpu.push_back(std::max(0.0, floorCpu - decodingCpu) * 1000 / frames);
         }
     }
     state.counters["whole_fps"] = median(wholeFps);
@@ -217,6 +238,7 @@ void wholeJob(benchmark::State &state, int which)
     state.counters["album_cpu_ms"] = median(albumCpu);
     state.counters["album_cores"] = median(albumCores);
     state.counters["tool_cpu_ms"] = median(toolCpu);
+    state.counters["encode_floor_cpu_ms"] = median(encoderFloorCpu);
 }
 
 } // namespace
