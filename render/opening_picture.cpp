@@ -8,8 +8,9 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
+namespace {
 
-QImage openingPicture()
+QImage paintOpeningPicture()
 {
     QImage picture(1920, 1080, QImage::Format_RGB32);
     QPainter painter(&picture);
@@ -42,6 +43,16 @@ QImage openingPicture()
     painter.setFont(subtitle);
     painter.setPen(QColor(200, 150, 62));
     painter.drawText(QRect(0, 670, 1920, 80), Qt::AlignCenter, u"Velumo"_s);
+    return picture;
+}
+
+} // namespace
+
+QImage openingPicture()
+{
+    // Painted once: its full-size gradient takes tens of milliseconds, and the start of every
+    // album asks for it three times (the scene picture, the first frame, the frame file).
+    static const QImage picture = paintOpeningPicture();
     return picture;
 }
 
