@@ -187,9 +187,8 @@ BENCHMARK(BM_PaintFrameWithAnimatedColourTransform)
 
 // One photo of 1400 x 1050 moving over the stage as the motion library moves photos: a
 // little smaller or larger than its pixels, turned or upright, a new place every frame so no
-// cache can keep it. Counts the photo's pixels on the frame, to compare ways of drawing them
-// (Qt's filtered fetch for turned and for shrunk pictures gathers its source pixels, which
-// these processors do slowly).
+// cache can keep it. Counts the photo's pixels on the frame, to compare ways of drawing them:
+// turned and shrunk pictures take Qt's slower filtered paths.
 void BM_PaintMovingPhoto(benchmark::State &state)
 {
     static const QImage picture = photo(1400, 1050, 11, QColor(60, 110, 170), QColor(230, 180, 120));

@@ -13,8 +13,9 @@
 // spent per album frame (all threads, the whole run), and `album_cores` how many cores the
 // album kept busy on average: when it is near the machine's count, only less work per frame
 // makes the album faster. `encode_floor_cpu_ms` is the processor time per frame of the tool
-// encoding the album's own frames on one thread, as the album's encoder does: what the album
-// pays for encoding alone, whatever its painting costs. (Processor times are read on systems
+// encoding the album's own frames on one thread, as the album's MPEG encoders do: what the
+// album pays for encoding alone, whatever its painting costs (for MP4 the album's x264 runs
+// threads of its own instead). (Processor times are read on systems
 // that report them for child processes; elsewhere they are 0.)
 //
 //   bench_whole_job --benchmark_filter=DVD_1280
@@ -186,12 +187,18 @@ void wholeJob(benchmark::State &state, int which)
             albumCpu.push_back(cpu * 1000 / frames);
             albumCores.push_back(cpu / whole);
 
-            QStringList arguments{u"-v"_s, u"error"_s, u"-y"_s};
-            double decoding = 0;
+            // Decoding the album on its own, to take off where the tool reads the album's frames.
             double decodingCpu = 0;
-            if (target.kind == u"MP4"_s) {
-                decoding = timedRun(u"ffmpeg"_s, {u"-v"_s, u"error"_s, u"-i"_s, album, u"-f"_s, u"null"_s, u"-"_s},
-                                    nullptr, &decodingCpu);
+            const double decoding = timedRun(
+                u"ffmpeg"_s, {u"-v"_s, u"error"_s, u"-i"_s, album, u"-f"_s, u"null"_s, u"-"_s}, nullptr, &decodingCpu);
+            if (decoding < 0) {
+                state.SkipWithError("the ffmpeg tool failed");
+                return;
+            }
+
+            QStringList arguments{u"-v"_s, u"error"_s, u"-y"_s};
+            const bool albumFrames = target.kind == u"MP4"_s;
+            if (albumFrames) {
                 arguments << u"-i"_s << album;
             } else {
                 arguments << u"-f"_s << u"lavfi"_s << u"-i"_s << u"testsrc2=size=%1:rate=25"_s.arg(target.size)
@@ -201,22 +208,16 @@ void wholeJob(benchmark::State &state, int which)
                       << target.toolCodecs << u"-shortest"_s << out.path() + u"/tool."_s + target.extension;
             double toolCpuSeconds = 0;
             const double tool = timedRun(u"ffmpeg"_s, arguments, nullptr, &toolCpuSeconds);
-            if (tool < 0 || decoding < 0) {
+            if (tool < 0) {
                 state.SkipWithError("the ffmpeg tool failed");
                 return;
             }
-            toolFps.push_back(frames / std::max(0.001, tool - decoding));
-            toolCpu.push_back(std::max(0.0, toolCpuSeconds - decodingCpu) * 1000 / frames);
+            toolFps.push_back(frames / std::max(0.001, albumFrames ? tool - decoding : tool));
+            toolCpu.push_back(std::max(0.0, albumFrames ? toolCpuSeconds - decodingCpu : toolCpuSeconds) * 1000 / frames);
             ratios.push_back(wholeFps.back() / toolFps.back());
 
             // The floor under the album's own encoder: the tool encoding the album's frames on
-            // one thread, as the album encodes them, their decoding taken off.
-            if (decodingCpu <= 0
-                && timedRun(u"ffmpeg"_s, {u"-v"_s, u"error"_s, u"-i"_s, album, u"-f"_s, u"null"_s, u"-"_s}, nullptr,
-                            &decodingCpu) < 0) {
-                state.SkipWithError("the ffmpeg tool failed");
-                return;
-            }
+            // one thread, their decoding taken off.
             double floorCpu = 0;
             if (timedRun(u"ffmpeg"_s,
                          QStringList{u"-v"_s, u"error"_s, u"-y"_s, u"-i"_s, album, u"-threads"_s, u"1"_s}
