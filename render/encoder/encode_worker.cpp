@@ -2,16 +2,10 @@
 
 namespace velumo {
 
-namespace {
-// Frames waiting for the encoder. Templates paint unevenly (a transition costs several plain
-// frames) and so does the encoder (a key frame every GOP): two waiting frames left each side
-// idle a quarter of the time; four let them even out. At 1920 x 1080 a frame is 8 MB.
-constexpr size_t kQueueLength = 4;
-}
-
 EncodeWorker::EncodeWorker(std::unique_ptr<FrameWriter> writer)
     : m_writer(std::move(writer))
-    , m_thread([this] { run(); })
+    , m_preparing([this] { prepareFrames(); })
+    , m_writing([this] { writeFrames(); })
 {
 }
 
@@ -22,19 +16,27 @@ EncodeWorker::~EncodeWorker()
         m_abandon = true;
         m_closing = true;
     }
-    m_changed.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
+    stopThreads();
     m_writer.reset();
+}
+
+void EncodeWorker::stopThreads()
+{
+    m_changed.notify_all();
+    if (m_preparing.joinable())
+        m_preparing.join();
+    if (m_writing.joinable())
+        m_writing.join();
 }
 
 bool EncodeWorker::push(const QImage &frame, qint64 albumFrame)
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_queue.size() < kQueueLength || m_failure; });
+    // Frames being prepared count too: each holds a picture and an encoder frame.
+    m_changed.wait(lock, [this] { return m_queue.size() < std::size_t(kFramesQueuedForWriter) || m_failure; });
     if (m_failure)
         return false;
-    m_queue.push_back({frame, albumFrame});
+    m_queue.push_back({{frame, nullptr}, albumFrame});
     m_changed.notify_all();
     return true;
 }
@@ -45,8 +47,7 @@ void EncodeWorker::finish()
         std::lock_guard lock(m_mutex);
         m_closing = true;
     }
-    m_changed.notify_all();
-    m_thread.join();
+    stopThreads();
     std::lock_guard lock(m_mutex);
     if (m_failure)
         throw *m_failure;
@@ -58,36 +59,72 @@ std::optional<EncoderFailure> EncodeWorker::failure() const
     return m_failure;
 }
 
-void EncodeWorker::run()
+void EncodeWorker::fail(const EncoderFailure &failure)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_failure)
+            m_failure = failure;
+    }
+    m_changed.notify_all();
+}
+
+void EncodeWorker::prepareFrames()
+{
+    try {
+        while (true) {
+            Item *item = nullptr;
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] { return m_prepared < m_queue.size() || m_closing || m_failure || m_abandon; });
+                if (m_abandon || m_failure || m_prepared == m_queue.size())
+                    return; // failed, abandoned, or closing with every frame prepared
+                item = &m_queue[m_prepared];
+            }
+            m_writer->prepareAhead(item->frame);
+            {
+                std::lock_guard lock(m_mutex);
+                ++m_prepared;
+            }
+            m_changed.notify_all();
+        }
+    } catch (const EncoderFailure &failure) {
+        fail(failure);
+    } catch (const std::exception &error) {
+        fail(EncoderFailure(MclErrorEncoder, QString::fromLocal8Bit(error.what())));
+    }
+}
+
+void EncodeWorker::writeFrames()
 {
     try {
         while (true) {
             Item item;
             {
                 std::unique_lock lock(m_mutex);
-                m_changed.wait(lock, [this] { return !m_queue.empty() || m_closing; });
-                if (m_abandon)
+                m_changed.wait(lock, [this] {
+                    return m_prepared > 0 || (m_closing && m_queue.empty()) || m_failure || m_abandon;
+                });
+                if (m_abandon || m_failure)
                     return;
-                if (m_queue.empty())
-                    break;
+                if (m_prepared == 0)
+                    break; // closing, and every frame written
                 item = std::move(m_queue.front());
                 m_queue.pop_front();
+                --m_prepared;
             }
             m_changed.notify_all();
-            m_writer->write(item.frame, item.albumFrame);
+            m_writer->writePrepared(item.frame, item.albumFrame);
             ++m_framesWritten;
             m_samplesWritten = m_writer->samplesWritten();
         }
         m_writer->finish();
         m_samplesWritten = m_writer->samplesWritten();
     } catch (const EncoderFailure &failure) {
-        std::lock_guard lock(m_mutex);
-        m_failure = failure;
+        fail(failure);
     } catch (const std::exception &error) {
-        std::lock_guard lock(m_mutex);
-        m_failure = EncoderFailure(MclErrorEncoder, QString::fromLocal8Bit(error.what()));
+        fail(EncoderFailure(MclErrorEncoder, QString::fromLocal8Bit(error.what())));
     }
-    m_changed.notify_all();
 }
 
 } // namespace velumo

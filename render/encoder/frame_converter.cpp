@@ -3,6 +3,8 @@
 #include "render/encoder/encoder_failure.h"
 #include "render/encoder/rgb_to_yuv420.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
@@ -34,35 +36,37 @@ bool isFullRangeYuv(AVPixelFormat format)
 
 } // namespace
 
-FrameConverter::FrameConverter(QSize size, AVPixelFormat format, bool bt709)
+FrameConverter::FrameConverter(QSize size, AVPixelFormat format, bool bt709, int frames)
     : m_size(size)
     , m_format(format)
     , m_bt709(bt709)
+    , m_ring(std::size_t(std::max(frames, 1)))
 {
-    for (FramePtr &frame : m_ring) {
-        frame.reset(av_frame_alloc());
-        frame->width = size.width();
-        frame->height = size.height();
-        frame->format = format;
-        if (av_frame_get_buffer(frame.get(), 0) < 0)
-            throw EncoderFailure(MclErrorEncoder, u"内存不足，无法准备 %1 × %2 的画面。"_s.arg(size.width()).arg(size.height()));
-    }
 }
 
 AVFrame *FrameConverter::writableFrame()
 {
     for (FramePtr &frame : m_ring) {
-        if (av_frame_is_writable(frame.get()))
+        if (frame && av_frame_is_writable(frame.get()))
             return frame.get();
     }
-    // Every frame is still held by the encoder: give the first one a fresh buffer.
-    AVFrame *frame = m_ring[0].get();
+    // Buffers are made as they are first needed: a ring sized for the worst case costs nothing
+    // until frames are actually held that long.
+    auto unused = std::find_if(m_ring.begin(), m_ring.end(), [](const FramePtr &frame) { return !frame; });
+    if (unused != m_ring.end()) {
+        unused->reset(av_frame_alloc());
+        if (!*unused)
+            throw EncoderFailure(MclErrorEncoder, u"内存不足，无法准备画面。"_s);
+    }
+    // Otherwise every frame is still held (by the encoder or a queue): the first one gets a
+    // fresh buffer.
+    AVFrame *frame = unused != m_ring.end() ? unused->get() : m_ring[0].get();
     av_frame_unref(frame);
     frame->width = m_size.width();
     frame->height = m_size.height();
     frame->format = m_format;
     if (av_frame_get_buffer(frame, 0) < 0)
-        throw EncoderFailure(MclErrorEncoder, u"内存不足，无法准备画面。"_s);
+        throw EncoderFailure(MclErrorEncoder, u"内存不足，无法准备 %1 × %2 的画面。"_s.arg(m_size.width()).arg(m_size.height()));
     return frame;
 }
 

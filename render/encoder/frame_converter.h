@@ -5,17 +5,19 @@
 #include <QImage>
 #include <QSize>
 
-#include <array>
+#include <vector>
 
 namespace velumo {
 
 // Scales and converts album pictures into encoder frames of one size and pixel format, in one
-// swscale pass. Keeps a small ring of frames so that a frame the encoder still holds is never
-// overwritten and no buffer is allocated per picture.
+// swscale pass. Keeps a small ring of frames so that a frame the encoder (or a queue) still
+// holds is never overwritten and no buffer is allocated per picture.
 class FrameConverter
 {
 public:
-    FrameConverter(QSize size, AVPixelFormat format, bool bt709 = false);
+    // `frames`: how many converted frames may be in use (queued or held by the encoder) at once
+    // without a fresh buffer.
+    FrameConverter(QSize size, AVPixelFormat format, bool bt709 = false, int frames = 3);
 
     // The picture brought to the frame size (stretched when its shape differs).
     AVFrame *convert(const QImage &picture);
@@ -26,7 +28,7 @@ private:
     QSize m_size;
     AVPixelFormat m_format;
     bool m_bt709 = false;
-    std::array<FramePtr, 3> m_ring;
+    std::vector<FramePtr> m_ring;
     SwsPtr m_scaler;
     QSize m_sourceSize;
     AVPixelFormat m_sourceFormat = AV_PIX_FMT_NONE;

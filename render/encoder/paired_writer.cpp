@@ -20,6 +20,19 @@ void PairedWriter::write(const QImage &frame, qint64 albumFrame)
     m_copy->write(frame, albumFrame);
 }
 
+void PairedWriter::prepareAhead(Frame &frame)
+{
+    QImage picture = frame.picture; // the copy still needs it
+    m_album->prepareAhead(frame);
+    frame.picture = std::move(picture);
+}
+
+void PairedWriter::writePrepared(const Frame &frame, qint64 albumFrame)
+{
+    m_album->writePrepared(frame, albumFrame);
+    m_copy->write(frame.picture, albumFrame);
+}
+
 void PairedWriter::finish()
 {
     m_copy->finish();

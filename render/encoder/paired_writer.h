@@ -15,6 +15,9 @@ public:
 
     void prepare(QSize firstFrameSize) override;
     void write(const QImage &frame, qint64 albumFrame) override;
+    // The album's frame is made ahead; the copy, at its own size, makes its own.
+    void prepareAhead(Frame &frame) override;
+    void writePrepared(const Frame &frame, qint64 albumFrame) override;
     void finish() override;
     qint64 samplesWritten() const override;
 

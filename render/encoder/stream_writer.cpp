@@ -67,6 +67,7 @@ StreamWriter::~StreamWriter()
 void StreamWriter::close()
 {
     m_converter.reset();
+    m_aheadConverter.reset();
     if (m_output) {
         if (m_fileOpen)
             avio_closep(&m_output->pb);
@@ -142,6 +143,8 @@ void StreamWriter::openVideo(QSize frameSize)
     m_videoStream->sample_aspect_ratio = c->sample_aspect_ratio;
     copyCodedSideData(c, m_videoStream);
     m_converter.emplace(frameSize, c->pix_fmt, bt709);
+    // Frames made ahead wait in the queue, one more is being made and the encoder may hold two.
+    m_aheadConverter.emplace(frameSize, c->pix_fmt, bt709, kFramesQueuedForWriter + 4);
 }
 
 void StreamWriter::openAudio()
@@ -204,7 +207,26 @@ void StreamWriter::prepare(QSize firstFrameSize)
 
 void StreamWriter::write(const QImage &frame, qint64 albumFrame)
 {
-    AVFrame *picture = m_converter->convert(frame);
+    encodePicture(m_converter->convert(frame), albumFrame);
+}
+
+void StreamWriter::prepareAhead(Frame &frame)
+{
+    frame.video.reset(av_frame_clone(m_aheadConverter->convert(frame.picture)));
+    if (!frame.video)
+        throw EncoderFailure(MclErrorEncoder, u"内存不足，无法准备画面。"_s);
+    frame.picture = QImage(); // its buffer goes back to be painted again while the frame waits
+}
+
+void StreamWriter::writePrepared(const Frame &frame, qint64 albumFrame)
+{
+    if (!frame.video)
+        return write(frame.picture, albumFrame);
+    encodePicture(frame.video.get(), albumFrame);
+}
+
+void StreamWriter::encodePicture(AVFrame *picture, qint64 albumFrame)
+{
     const FrameSpan span = outputFramesOf(albumFrame, m_plan.repeatForNtsc);
     for (qint64 n = span.first; n < span.end; ++n) {
         // Sound up to the end of this frame first keeps the muxer's queue short.

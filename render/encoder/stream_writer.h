@@ -20,6 +20,8 @@ public:
 
     void prepare(QSize firstFrameSize) override;
     void write(const QImage &frame, qint64 albumFrame) override;
+    void prepareAhead(Frame &frame) override;
+    void writePrepared(const Frame &frame, qint64 albumFrame) override;
     void finish() override;
     qint64 samplesWritten() const override { return m_samplesWritten.load(); }
 
@@ -28,6 +30,7 @@ private:
     void openVideo(QSize frameSize);
     void openAudio();
     void openFile();
+    void encodePicture(AVFrame *picture, qint64 albumFrame);
     void encodeVideo(AVFrame *frame);
     void encodeAudioUntil(qint64 samples);
     void encodeAudioFrame();
@@ -44,6 +47,7 @@ private:
     AVStream *m_videoStream = nullptr;
     AVStream *m_audioStream = nullptr;
     std::optional<FrameConverter> m_converter;
+    std::optional<FrameConverter> m_aheadConverter; // used by prepareAhead() only
     std::optional<AudioTrack> m_track;
     FramePtr m_audioFrame;
     PacketPtr m_packet;
