@@ -4,8 +4,8 @@ namespace velumo {
 
 EncodeWorker::EncodeWorker(std::unique_ptr<FrameWriter> writer)
     : m_writer(std::move(writer))
-    , m_preparing([this] { prepareFrames(); })
-    , m_writing([this] { writeFrames(); })
+    , m_preparing([this] { runThread(&EncodeWorker::prepareFrames); })
+    , m_writing([this] { runThread(&EncodeWorker::writeFrames); })
 {
 }
 
@@ -69,25 +69,10 @@ void EncodeWorker::fail(const EncoderFailure &failure)
     m_changed.notify_all();
 }
 
-void EncodeWorker::prepareFrames()
+void EncodeWorker::runThread(void (EncodeWorker::*body)())
 {
     try {
-        while (true) {
-            Item *item = nullptr;
-            {
-                std::unique_lock lock(m_mutex);
-                m_changed.wait(lock, [this] { return m_prepared < m_queue.size() || m_closing || m_failure || m_abandon; });
-                if (m_abandon || m_failure || m_prepared == m_queue.size())
-                    return; // failed, abandoned, or closing with every frame prepared
-                item = &m_queue[m_prepared];
-            }
-            m_writer->prepareAhead(item->frame);
-            {
-                std::lock_guard lock(m_mutex);
-                ++m_prepared;
-            }
-            m_changed.notify_all();
-        }
+        (this->*body)();
     } catch (const EncoderFailure &failure) {
         fail(failure);
     } catch (const std::exception &error) {
@@ -95,36 +80,52 @@ void EncodeWorker::prepareFrames()
     }
 }
 
+void EncodeWorker::prepareFrames()
+{
+    while (true) {
+        Item *item = nullptr;
+        {
+            std::unique_lock lock(m_mutex);
+            // Abandoning also closes.
+            m_changed.wait(lock, [this] { return m_prepared < m_queue.size() || m_closing || m_failure; });
+            if (m_abandon || m_failure || m_prepared == m_queue.size())
+                return; // failed, abandoned, or closing with every frame prepared
+            item = &m_queue[m_prepared];
+        }
+        m_writer->prepareAhead(item->frame);
+        {
+            std::lock_guard lock(m_mutex);
+            ++m_prepared;
+        }
+        m_changed.notify_all();
+    }
+}
+
 void EncodeWorker::writeFrames()
 {
-    try {
-        while (true) {
-            Item item;
-            {
-                std::unique_lock lock(m_mutex);
-                m_changed.wait(lock, [this] {
-                    return m_prepared > 0 || (m_closing && m_queue.empty()) || m_failure || m_abandon;
-                });
-                if (m_abandon || m_failure)
-                    return;
-                if (m_prepared == 0)
-                    break; // closing, and every frame written
-                item = std::move(m_queue.front());
-                m_queue.pop_front();
-                --m_prepared;
-            }
-            m_changed.notify_all();
-            m_writer->writePrepared(item.frame, item.albumFrame);
-            ++m_framesWritten;
-            m_samplesWritten = m_writer->samplesWritten();
+    while (true) {
+        Item item;
+        {
+            std::unique_lock lock(m_mutex);
+            // Abandoned frames may never be prepared: abandoning must wake this thread too.
+            m_changed.wait(lock, [this] {
+                return m_prepared > 0 || (m_closing && m_queue.empty()) || m_failure || m_abandon;
+            });
+            if (m_abandon || m_failure)
+                return;
+            if (m_prepared == 0)
+                break; // closing, and every frame written
+            item = std::move(m_queue.front());
+            m_queue.pop_front();
+            --m_prepared;
         }
-        m_writer->finish();
+        m_changed.notify_all();
+        m_writer->writePrepared(item.frame, item.albumFrame);
+        ++m_framesWritten;
         m_samplesWritten = m_writer->samplesWritten();
-    } catch (const EncoderFailure &failure) {
-        fail(failure);
-    } catch (const std::exception &error) {
-        fail(EncoderFailure(MclErrorEncoder, QString::fromLocal8Bit(error.what())));
     }
+    m_writer->finish();
+    m_samplesWritten = m_writer->samplesWritten();
 }
 
 } // namespace velumo

@@ -43,6 +43,8 @@ private:
         qint64 albumFrame = 0;
     };
 
+    // Runs one of the two threads' loops; its first exception becomes the worker's failure.
+    void runThread(void (EncodeWorker::*body)());
     void prepareFrames();
     void writeFrames();
     void fail(const EncoderFailure &failure);
