@@ -1,4 +1,5 @@
 #include "app/base/font_names.h"
+#include "app/base/picture_memory.h"
 #include "app/windows/application.h"
 #include "app/windows/desktop_links.h"
 #include "app/windows/start_check.h"
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    velumo::keepPictureMemoryForReuse();
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(u"Velumo"_s);
     QApplication::setApplicationDisplayName(u"Velumo"_s);

@@ -2,6 +2,7 @@
 // tables as the program.
 #include "app/base/failure.h"
 #include "app/base/font_names.h"
+#include "app/base/picture_memory.h"
 #include "app/cli/album_maker.h"
 #include "app/cli/cli_options.h"
 #include "app/cli/exit_codes.h"
@@ -72,6 +73,7 @@ int makeAlbum(const cli::AlbumOptions &options)
 
 int main(int argc, char *argv[])
 {
+    keepPictureMemoryForReuse();
     // Frames are painted off screen; no display is needed or used.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
