@@ -9,6 +9,7 @@
 #include "app/project/project_model.h"
 #include "assign/random_source.h"
 #include "players/audio/ffmpeg_media_player.h"
+#include "players/audio/song_lengths_ahead.h"
 #include "render/album_session.h"
 #include "render/output/output_kind.h"
 #include "render/output/output_naming.h"
@@ -74,6 +75,16 @@ void applyAlbumSettings(const AlbumOptions &options, const AlbumRequest &request
         model.form3.ListView_Label.appendRow(textEffectCells(caption));
         model.form1.ListView_Label.appendRow(textEffectCells(caption));
     }
+}
+
+QStringList songFiles(const QStringList &files)
+{
+    QStringList songs;
+    for (const QString &file : files) {
+        if (mediaFileKind(file) == MediaFileKind::Song)
+            songs << file;
+    }
+    return songs;
 }
 
 std::unique_ptr<RandomSource> randomSource(const AlbumOptions &options)
@@ -150,12 +161,16 @@ AlbumOutcome makeAlbum(const AlbumOptions &options, const ProgramFolder &install
 
     ProjectModel model;
     AlbumOutcome outcome;
+    // Measuring a song decodes all of it: the other core does that while this one reads the
+    // template library and the photos.
+    SongLengthsAhead songLengths(songFiles(options.files));
     try {
         PrivateProgramFolder folder(installed);
         const ProgramFolder &program = folder.program();
         readLibrary(program, model.form1, reporting);
         applyImportSettings(options, model);
         FfmpegMediaPlayer player;
+        player.takeLengthsFrom(&songLengths);
         const std::unique_ptr<RandomSource> random = randomSource(options);
         addMediaFiles(program, model, *random, player, options.files, reporting.notice);
         if (model.form1.ListView_daoruxiangpian.rowCount() == 0)

@@ -2,6 +2,7 @@
 
 #include "players/audio/pcm_stream.h"
 #include "players/audio/song_decoder.h"
+#include "players/audio/song_lengths_ahead.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -33,8 +34,14 @@ void FfmpegMediaPlayer::open()
     m_mode = MediaMode::NotOpen;
     m_length = 0;
     m_start = 0;
-    m_length = measureSongMs(m_path);
+    const std::optional<qint64> measured = m_measuredAhead ? m_measuredAhead->lengthMs(m_path) : std::nullopt;
+    m_length = measured ? *measured : measureSongMs(m_path);
     m_mode = MediaMode::Stopped;
+}
+
+void FfmpegMediaPlayer::takeLengthsFrom(SongLengthsAhead *measured)
+{
+    m_measuredAhead = measured;
 }
 
 void FfmpegMediaPlayer::stop()

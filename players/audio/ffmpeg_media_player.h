@@ -11,6 +11,7 @@ class QAudioSink;
 namespace velumo {
 
 class PcmStream;
+class SongLengthsAhead;
 
 // The media player on FFmpeg: songs are measured by decoding them completely and played through
 // the default audio output. Without an audio device (a headless machine, a server without
@@ -35,12 +36,17 @@ public:
     // Whether playing reaches a sound device, or only the clock.
     bool hasAudioOutput() const;
 
+    // Songs opened later take their lengths from these measurements, made ahead; the
+    // measurements must outlive the player's opening of them.
+    void takeLengthsFrom(SongLengthsAhead *measured);
+
 private:
     qint64 playedMs() const;
     void releaseOutput();
     bool startOutput();
 
     QString m_path;
+    SongLengthsAhead *m_measuredAhead = nullptr;
     qint64 m_length = 0;
     qint64 m_start = 0; // position at which playing started, or the position while stopped
     MediaMode m_mode = MediaMode::NotOpen;

@@ -2,12 +2,14 @@
 // playable MP3, and the position clock of a machine without sound.
 #include "players/audio/ffmpeg_media_player.h"
 #include "players/audio/song_decoder.h"
+#include "players/audio/song_lengths_ahead.h"
 
 #include "app/base/failure.h"
 #include "tests/songs/song_fixtures.h"
 #include "tests/support/temp_tree.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -85,6 +87,45 @@ TEST(MediaPlayer, OpensStoppedAtTheStartWithTheSongsLength)
     EXPECT_EQ(player.length(), 2500);
     EXPECT_EQ(player.position(), 0);
     EXPECT_EQ(player.mode(), MediaMode::Stopped);
+}
+
+// Songs measured ahead, on the measuring thread, open as songs measured on the spot: the same
+// length, the same refusal, and a song not measured ahead is measured when opened.
+TEST(MediaPlayer, SongsMeasuredAheadOpenAsSongsMeasuredWhenOpened)
+{
+    TempTree tree;
+    ASSERT_TRUE(test::writeToneMp3(tree.abs(u"a.mp3"_s), 2.5));
+    ASSERT_TRUE(test::writeToneMp3(tree.abs(u"later.mp3"_s), 1.0));
+    tree.writeFile(u"text.mp3"_s, "this is not a song\n");
+    const QString a = tree.abs(u"a.mp3"_s);
+    const QString text = tree.abs(u"text.mp3"_s);
+    const QString missing = tree.abs(u"missing.mp3"_s);
+    SongLengthsAhead ahead({text, a, missing, a});
+    FfmpegMediaPlayer player;
+    player.takeLengthsFrom(&ahead);
+
+    const struct
+    {
+        QString path;
+        qint64 length; // 0: refused
+    } cases[] = {{a, 2500}, {text, 0}, {missing, 0}, {tree.abs(u"later.mp3"_s), 1000}, {a, 2500}};
+    for (const auto &c : cases) {
+        player.setFileName(c.path);
+        if (c.length > 0) {
+            player.open();
+            EXPECT_EQ(player.length(), c.length) << c.path.toStdString();
+            EXPECT_EQ(player.mode(), MediaMode::Stopped);
+            continue;
+        }
+        try {
+            player.open();
+            ADD_FAILURE() << "opened " << c.path.toStdString();
+        } catch (const Failure &failure) {
+            EXPECT_EQ(failure.message(), refusalOf(c.path));
+            EXPECT_TRUE(failure.message().contains(QFileInfo(c.path).fileName())) << failure.message().toStdString();
+        }
+        EXPECT_EQ(player.mode(), MediaMode::NotOpen);
+    }
 }
 
 TEST(MediaPlayer, AFailedOpenLeavesNoSongBehind)
