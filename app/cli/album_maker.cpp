@@ -11,6 +11,7 @@
 #include "players/audio/ffmpeg_media_player.h"
 #include "players/audio/song_lengths_ahead.h"
 #include "render/album_session.h"
+#include "render/opening_picture.h"
 #include "render/output/output_kind.h"
 #include "render/output/output_naming.h"
 #include "render/conversion/render_scratch_files.h"
@@ -19,6 +20,7 @@
 #include "templates/template_catalogue.h"
 
 #include <QCoreApplication>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QDir>
 #include <QFileInfo>
 
@@ -161,9 +163,10 @@ AlbumOutcome makeAlbum(const AlbumOptions &options, const ProgramFolder &install
 
     ProjectModel model;
     AlbumOutcome outcome;
-    // Measuring a song decodes all of it: the other core does that while this one reads the
-    // template library and the photos.
+    // Measuring a song decodes all of it, and the album opens on a full-size picture with the
+    // fonts loaded for it: the other core does both while this one reads the template library.
     SongLengthsAhead songLengths(songFiles(options.files));
+    QFuture<void> opening = QtConcurrent::run([] { openingPicture(); });
     try {
         PrivateProgramFolder folder(installed);
         const ProgramFolder &program = folder.program();
@@ -190,6 +193,7 @@ AlbumOutcome makeAlbum(const AlbumOptions &options, const ProgramFolder &install
         outcome = {kExitAlbumFailed, failure.message(), {}};
     }
 
+    opening.waitForFinished();
     if (!options.dumpFolder.isEmpty()) {
         try {
             dumpTables(model, options.dumpFolder);
