@@ -2,6 +2,7 @@
 
 #include "app/base/failure.h"
 #include "app/base/ordered_jobs.h"
+#include "app/base/working_file.h"
 #include "app/project/form1_state.h"
 #include "app/project/photo_columns.h"
 #include "assign/instance_paths.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,13 +28,6 @@ struct FitTask
     QSize slotSize;
     QString target;
 };
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Failure(u"无法写入文件：%1"_s.arg(QDir::toNativeSeparators(path)));
-}
 
 } // namespace
 
@@ -86,7 +79,7 @@ void fitPhotos(const ProgramFolder &program, Form1State &form1, CropModes modes,
     const std::function<void(int, QByteArray &)> store = [&](int i, QByteArray &jpeg) {
         const FitTask &task = tasks[size_t(i)];
         step();
-        writeFile(task.target, jpeg);
+        writeWorkingFile(task.target, jpeg);
         photos.setCell(task.row, pc::kFittingMark, u"jiancai_yes"_s);
     };
     runJobsInOrder(int(tasks.size()), fit, store, keepAlive);

@@ -2,6 +2,7 @@
 
 #include "app/base/failure.h"
 #include "app/base/ordered_jobs.h"
+#include "app/base/working_file.h"
 #include "app/project/photo_columns.h"
 #include "app/project/project_model.h"
 #include "app/workspace/tree_removal.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -70,13 +70,6 @@ void appendBatchRow(StringTable &batch, const QString &path, QSize displayed)
     while (row.size() < pc::kBatchColumns)
         row << QString();
     batch.appendRow(row);
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Failure(u"无法写入文件：%1"_s.arg(QDir::toNativeSeparators(path)));
 }
 
 class BatchImport
@@ -176,7 +169,7 @@ private:
             const QImage picture = batchIndex >= 0 && size_t(batchIndex) < m_thumbnailPictures.size()
                 ? m_thumbnailPictures[size_t(batchIndex)]
                 : renderThumbnailPicture(row, cell);
-            writeFile(instance_paths::thumbnail(m_program, row + 1, m_form1.Edit_kuozhanming_7.text()),
+            writeWorkingFile(instance_paths::thumbnail(m_program, row + 1, m_form1.Edit_kuozhanming_7.text()),
                       thumbnailFileBytes(frameThumbnail(picture)));
             photos.setCell(row, pc::kThumbnailMark, kDone);
         }

@@ -1,6 +1,7 @@
 #include "render/album_renderer.h"
 
 #include "app/base/failure.h"
+#include "app/base/working_file.h"
 #include "app/project/project_model.h"
 #include "app/project/usage_columns.h"
 #include "assign/instance_paths.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -208,10 +208,12 @@ void AlbumRenderer::writeScenePicture(const QImage &picture)
     const QString path = instance_paths::pictureFolder(m_setup.program) + u"picture_0"_s
         + m_model.form1.Edit_kuozhanming_2.text();
     QDir().mkpath(instance_paths::pictureFolder(m_setup.program));
-    QSaveFile file(path);
-    QImageWriter writer(&file, "jpeg");
-    if (!file.open(QIODevice::WriteOnly) || !writer.write(picture) || !file.commit())
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "jpeg").write(picture))
         throw Failure(u"无法写入场景图片：%1"_s.arg(QDir::toNativeSeparators(path)));
+    writeWorkingFile(path, jpeg);
     // The next template opens on exactly this picture; the file's JPEG would show a step.
     m_host.setScenePicture(path, picture);
 }
