@@ -52,7 +52,9 @@ void AlbumSession::run(const AlbumRequest &request)
     // The first frame is read from the frame file itself: the opening picture at full size.
     QDir().mkpath(QFileInfo(plan.frameFile).absolutePath());
     QImageWriter opening(plan.frameFile, "bmp");
-    if (!opening.write(openingPicture().convertToFormat(QImage::Format_RGB888)))
+    // 24 bits a pixel: Qt's BMP writer drops the padding byte itself, converting first only
+    // doubled the work.
+    if (!opening.write(openingPicture()))
         throw Failure(u"无法写入相册的第一帧：%1"_s.arg(QDir::toNativeSeparators(plan.frameFile)));
 
     ConversionRequest conversion;
