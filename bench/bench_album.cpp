@@ -4,9 +4,9 @@
 // AVI 1280 x 720 and a JPG sequence 1280 x 720. Beside each, in the same run, the ffmpeg tool
 // encodes the same number of generated frames to the same codecs, size and rates (encode
 // only). The album and the tool take turns three times (VELUMO_BENCH_TURNS). Reports the
-// medians of album frames per second, the tool's and their ratio, the lowest ratio, the mean
-// luma PSNR of the first album against its composed frames, and the peak memory of the
-// process so far.
+// medians of album frames per second, the tool's and their ratio, the lowest and highest
+// ratio, the mean luma PSNR of the first album against its composed frames, and the peak
+// memory of the process so far.
 //
 // Run one target per process for its own peak memory:
 //   bench_album --benchmark_filter=DVD_1280
@@ -271,6 +271,7 @@ void makeAlbum(benchmark::State &state, int which, const QString &quality, bool 
     state.counters["ffmpeg_fps"] = median(cliFps);
     state.counters["ratio"] = median(ratios);
     state.counters["ratio_lowest"] = ratios.empty() ? 0 : *std::min_element(ratios.begin(), ratios.end());
+    state.counters["ratio_highest"] = ratios.empty() ? 0 : *std::max_element(ratios.begin(), ratios.end());
     state.counters["luma_psnr_db"] = psnr;
     state.counters["peak_mb"] = peakMemoryMb();
     state.counters["frames"] = albumFrames;

@@ -6,17 +6,17 @@
 // them is timed on its own and taken off. The two take turns three times (VELUMO_BENCH_TURNS).
 //
 // Reports the medians of `whole_fps` (album frames over the whole run), `ffmpeg_fps`, `ratio`
-// (each run against the tool run right after it) and the lowest ratio; `render_fps`, the frames
-// over the time the progress line counts (rendering and encoding); and `fixed_s`, the rest of
-// the run: start-up, the template catalogue, the working folder, adding the photos and songs,
-// the finish and the clean-up. `album_cpu_ms` and `tool_cpu_ms` are the processor time each
-// spent per album frame (all threads, the whole run), and `album_cores` how many cores the
-// album kept busy on average: when it is near the machine's count, only less work per frame
-// makes the album faster. `encode_floor_cpu_ms` is the processor time per frame of the tool
-// encoding the album's own frames on one thread, as the album's MPEG encoders do: what the
-// album pays for encoding alone, whatever its painting costs (for MP4 the album's x264 runs
-// threads of its own instead). (Processor times are read on systems
-// that report them for child processes; elsewhere they are 0.)
+// (each run against the tool run right after it) and the lowest and highest ratio;
+// `render_fps`, the frames over the time the progress line counts (rendering and encoding);
+// and `fixed_s`, the rest of the run: start-up, the template catalogue, the working folder,
+// adding the photos and songs, the finish and the clean-up. `album_cpu_ms` and `tool_cpu_ms`
+// are the processor time each spent per album frame (all threads, the whole run), and
+// `album_cores` how many cores the album kept busy on average: when it is near the machine's
+// count, only less work per frame makes the album faster. `encode_floor_cpu_ms` is the
+// processor time per frame of the tool encoding the album's own frames on one thread, as the
+// album's MPEG encoders do: what the album pays for encoding alone, whatever its painting
+// costs (for MP4 the album's x264 runs threads of its own instead). (Processor times are read
+// on systems that report them for child processes; elsewhere they are 0.)
 //
 //   bench_whole_job --benchmark_filter=DVD_1280
 //
@@ -233,6 +233,7 @@ void wholeJob(benchmark::State &state, int which)
     state.counters["ffmpeg_fps"] = median(toolFps);
     state.counters["ratio"] = median(ratios);
     state.counters["ratio_lowest"] = ratios.empty() ? 0 : *std::min_element(ratios.begin(), ratios.end());
+    state.counters["ratio_highest"] = ratios.empty() ? 0 : *std::max_element(ratios.begin(), ratios.end());
     state.counters["render_fps"] = median(renderFps);
     state.counters["fixed_s"] = median(fixedSeconds);
     state.counters["frames"] = frames;
