@@ -24,6 +24,11 @@ void SongLengthsAhead::measureAll(const QStringList &paths)
     for (const QString &path : paths) {
         if (m_stop)
             break;
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_songs[path].done)
+                continue; // named twice
+        }
         Measured result;
         try {
             result.ms = measureSongMs(path);
@@ -33,9 +38,7 @@ void SongLengthsAhead::measureAll(const QStringList &paths)
         result.done = true;
         {
             const std::lock_guard lock(m_mutex);
-            Measured &song = m_songs[path];
-            if (!song.done)
-                song = result;
+            m_songs[path] = result;
         }
         m_measured.notify_all();
     }
