@@ -170,7 +170,7 @@ private:
                 ? m_thumbnailPictures[size_t(batchIndex)]
                 : renderThumbnailPicture(row, cell);
             writeWorkingFile(instance_paths::thumbnail(m_program, row + 1, m_form1.Edit_kuozhanming_7.text()),
-                      thumbnailFileBytes(frameThumbnail(picture)));
+                             thumbnailFileBytes(frameThumbnail(picture)));
             photos.setCell(row, pc::kThumbnailMark, kDone);
         }
     }
