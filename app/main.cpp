@@ -1,8 +1,8 @@
-#include "app/base/font_names.h"
-#include "app/base/picture_memory.h"
 #include "app/windows/application.h"
 #include "app/windows/desktop_links.h"
 #include "app/windows/start_check.h"
+#include "core/base/picture_memory.h"
+#include "core/drawing/font_names.h"
 
 #include <QApplication>
 

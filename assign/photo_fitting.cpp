@@ -1,11 +1,11 @@
 #include "assign/photo_fitting.h"
 
-#include "app/base/failure.h"
-#include "app/base/ordered_jobs.h"
-#include "app/base/working_file.h"
-#include "app/project/form1_state.h"
-#include "app/project/photo_columns.h"
 #include "assign/instance_paths.h"
+#include "core/base/failure.h"
+#include "core/base/working_file.h"
+#include "core/jobs/ordered_jobs.h"
+#include "core/project/form1_state.h"
+#include "core/project/photo_columns.h"
 #include "media/photo/photo_file.h"
 
 #include <QBuffer>

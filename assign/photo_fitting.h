@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/workspace/program_folder.h"
 #include "assign/fit_geometry.h"
+#include "core/workspace/program_folder.h"
 
 #include <QByteArray>
 #include <QImage>

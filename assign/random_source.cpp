@@ -1,6 +1,6 @@
 #include "assign/random_source.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,10 +1,10 @@
 #include "assign/template_assignment.h"
 
-#include "app/base/failure.h"
-#include "app/project/form1_state.h"
-#include "app/project/photo_columns.h"
 #include "assign/candidate_tables.h"
 #include "assign/random_source.h"
+#include "core/base/failure.h"
+#include "core/project/form1_state.h"
+#include "core/project/photo_columns.h"
 #include "templates/slot_list.h"
 
 #include <algorithm>

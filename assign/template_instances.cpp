@@ -1,12 +1,12 @@
 #include "assign/template_instances.h"
 
-#include "app/base/failure.h"
-#include "app/project/form1_state.h"
-#include "app/project/main_form_state.h"
-#include "app/project/photo_columns.h"
-#include "app/workspace/folder_guarantee.h"
-#include "app/workspace/tree_removal.h"
 #include "assign/instance_paths.h"
+#include "core/base/failure.h"
+#include "core/project/form1_state.h"
+#include "core/project/main_form_state.h"
+#include "core/project/photo_columns.h"
+#include "core/workspace/folder_guarantee.h"
+#include "core/workspace/tree_removal.h"
 #include "templates/template_package.h"
 
 #include <QDir>

@@ -11,10 +11,10 @@
 // Run one target per process for its own peak memory:
 //   bench_album --benchmark_filter=DVD_1280
 
-#include "app/project/project_model.h"
-#include "bench/bench_inputs.h"
-#include "app/workspace/working_tree.h"
 #include "assign/random_source.h"
+#include "bench/bench_inputs.h"
+#include "core/project/project_model.h"
+#include "core/workspace/working_tree.h"
 #include "effects/effect_catalogue.h"
 #include "effects/text_effect.h"
 #include "lyrics/karaoke_rows.h"

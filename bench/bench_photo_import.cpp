@@ -2,10 +2,10 @@
 // orientation) to an empty album with the shipped template library: measuring, assignment,
 // instances, thumbnails and fitting. Reports the time of each stage as counters (ms).
 
-#include "app/project/project_model.h"
-#include "bench/bench_inputs.h"
-#include "app/workspace/working_tree.h"
 #include "assign/random_source.h"
+#include "bench/bench_inputs.h"
+#include "core/project/project_model.h"
+#include "core/workspace/working_tree.h"
 #include "media/photo_import.h"
 #include "templates/template_catalogue.h"
 #include "tests/support/jpeg_fixtures.h"

@@ -1,8 +1,8 @@
 // Start-up with a template library of 100 templates: scanning both library folders, the
 // 23-layer unpack of every parameter package, classification and slot counting.
 
-#include "app/project/form1_state.h"
-#include "app/workspace/program_folder.h"
+#include "core/project/form1_state.h"
+#include "core/workspace/program_folder.h"
 #include "templates/template_catalogue.h"
 #include "templates/template_package.h"
 

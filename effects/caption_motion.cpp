@@ -1,5 +1,6 @@
 #include "effects/caption_motion.h"
 
+#include "core/base/album_clock.h"
 #include "effects/motion_rules.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 namespace velumo {
 namespace {
 
-constexpr int kTicksPerSecond = 25;
 // Pixels a tick on a 1920-pixel-wide area.
 constexpr double kStepAt1920 = 3.0;
 
@@ -75,6 +75,11 @@ qint64 movesToLeave(const Path &path)
 
 } // namespace
 
+qint64 captionFirstFrame(int startSeconds)
+{
+    return std::max<qint64>(1, firstFrameShowing(qint64(startSeconds) * 1000));
+}
+
 bool isKnownMotion(const QString &token)
 {
     return motionRule(token) != nullptr;
@@ -87,8 +92,7 @@ CaptionSpan captionSpan(const TextEffect &effect, QSize area, QSize label)
     const MotionRule *rule = motionRule(effect.motion);
     if (!seconds || !rule || area.isEmpty())
         return {0, 0};
-    // The clock shows 00:00 from the first tick, any later second from its first tick.
-    span.first = std::max<qint64>(1, qint64(*seconds) * kTicksPerSecond);
+    span.first = captionFirstFrame(*seconds);
     const qint64 moves = movesToLeave(pathOf(*rule, effect, area, label));
     if (moves != std::numeric_limits<qint64>::max())
         span.end = span.first + moves - 1;

@@ -7,8 +7,8 @@
 
 namespace velumo {
 
-// Where a caption is at one tick of the album clock (25 ticks a second; tick n is the album
-// frame at n / 25 s, the first tick is 1), in an area of `area` pixels, for a label of `label`
+// Where a caption is at one tick of the album clock (a tick an album frame; tick n is album
+// frame n, the first tick is 1), in an area of `area` pixels, for a label of `label`
 // pixels. One rule for the editor's preview and the album, so both show the same path at the
 // same moment, each at its own size.
 //
@@ -32,6 +32,10 @@ struct CaptionSpan
     qint64 end = -1;
 };
 CaptionSpan captionSpan(const TextEffect &effect, QSize area, QSize label);
+
+// The first album frame of a caption starting `startSeconds` into the album: the first that
+// shows that moment, and never the opening picture (frame 0).
+qint64 captionFirstFrame(int startSeconds);
 
 // Whether a motion token is one the rule knows.
 bool isKnownMotion(const QString &token);

@@ -1,6 +1,9 @@
 #include "effects/effect_adding.h"
 
-#include "app/tables/string_table.h"
+#include "core/base/album_clock.h"
+#include "core/base/clock_text.h"
+#include "core/tables/string_table.h"
+#include "effects/caption_motion.h"
 #include "effects/effect_catalogue.h"
 
 #include <algorithm>
@@ -119,12 +122,9 @@ std::optional<QString> addEffect(StringTable &table, const EffectInputs &inputs,
         return refusal;
     const TextEffect effect = effectOfInputs(inputs);
     if (albumFrames) {
-        // Its first frame is the first that shows its start second; frame 0 is the opening picture.
-        const int firstFrame = std::max(1, effectStartSeconds(effect.start).value_or(0) * 25);
-        if (firstFrame >= *albumFrames) {
-            const int lastSecond = std::max(*albumFrames - 1, 0) / 25;
-            return u"(文字出现时间)不能超过相册的长度（%1:%2）！"_s.arg(lastSecond / 60, 2, 10, QChar(u'0'))
-                .arg(lastSecond % 60, 2, 10, QChar(u'0'));
+        if (captionFirstFrame(effectStartSeconds(effect.start).value_or(0)) >= *albumFrames) {
+            const int lastSecond = std::max(*albumFrames - 1, 0) / kAlbumFramesPerSecond;
+            return u"(文字出现时间)不能超过相册的长度（%1）！"_s.arg(clockText(lastSecond / 60, lastSecond % 60));
         }
     }
     table.appendRow(textEffectCells(effect));

@@ -1,6 +1,7 @@
 #include "effects/effect_list.h"
 
-#include "app/tables/string_table.h"
+#include "core/project/caption_columns.h"
+#include "core/tables/string_table.h"
 #include "effects/text_effect.h"
 
 #include <algorithm>
@@ -11,8 +12,7 @@ namespace velumo {
 
 namespace {
 
-// Table columns the list shows, in its order after the text.
-enum Column { Start = 1, Name = 7, ColourName = 8, Font = 9, Size = 10, Bold = 11, Italic = 12, Underline = 13, ColourNumber = 14 };
+using namespace caption_col;
 
 QString styleCell(const QString &cell, const QString &token, const QString &shown)
 {

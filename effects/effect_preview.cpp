@@ -1,6 +1,7 @@
 #include "effects/effect_preview.h"
 
-#include "app/base/font_points.h"
+#include "core/base/album_clock.h"
+#include "core/base/font_points.h"
 
 #include <QFontMetrics>
 
@@ -12,13 +13,12 @@ namespace velumo {
 
 qint64 previewTickAfter(qint64 elapsedMs)
 {
-    return std::max<qint64>(elapsedMs, 0) * kCaptionPreviewTicksPerSecond / 1000 + 1;
+    return std::max<qint64>(elapsedMs, 0) / kAlbumFrameMs + 1;
 }
 
 QString previewClockText(qint64 tick)
 {
-    const qint64 seconds = tick / kCaptionPreviewTicksPerSecond;
-    return u"%1:%2"_s.arg((seconds / 60) % 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return frameTimeText(tick);
 }
 
 QFont captionPreviewFont(const TextEffect &effect)

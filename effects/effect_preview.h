@@ -10,8 +10,8 @@
 
 namespace velumo {
 
-// The preview's clock runs at the album's 25 ticks a second; the first tick is at the start.
-inline constexpr int kCaptionPreviewTicksPerSecond = 25;
+// The preview's clock runs at the album's frame rate, a tick a frame; the first tick is at the
+// start.
 qint64 previewTickAfter(qint64 elapsedMs);
 // The clock as the editor shows it: "mm:ss" of the tick's whole seconds.
 QString previewClockText(qint64 tick);

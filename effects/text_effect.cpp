@@ -1,38 +1,20 @@
 #include "effects/text_effect.h"
 
-#include "app/base/failure.h"
-#include "app/tables/string_table.h"
+#include "core/base/clock_text.h"
+#include "core/base/failure.h"
+#include "core/project/caption_columns.h"
+#include "core/tables/string_table.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
 namespace {
 
-// Column numbers of the text effect table.
-namespace col {
-constexpr int Start = 1;
-constexpr int State = 3;
-constexpr int Motion = 4;
-constexpr int X = 5;
-constexpr int Y = 6;
-constexpr int Name = 7;
-constexpr int ColourName = 8;
-constexpr int Font = 9;
-constexpr int Size = 10;
-constexpr int Bold = 11;
-constexpr int Italic = 12;
-constexpr int Underline = 13;
-constexpr int ColourNumber = 14;
-} // namespace col
+namespace col = caption_col;
 
 QString flag(bool on, const QString &token)
 {
     return on ? token : u"0"_s;
-}
-
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
 }
 
 } // namespace
@@ -80,17 +62,7 @@ TextEffect textEffectOfRow(const StringTable &table, int row)
 
 std::optional<int> effectStartSeconds(const QString &start)
 {
-    if (start.size() != 5 || start[2] != u':')
-        return std::nullopt;
-    for (qsizetype i : {0, 1, 3, 4}) {
-        if (!isDigit(start[i]))
-            return std::nullopt;
-    }
-    const auto digit = [&](qsizetype i) { return start[i].unicode() - u'0'; };
-    const int seconds = digit(3) * 10 + digit(4);
-    if (seconds >= 60)
-        return std::nullopt;
-    return (digit(0) * 10 + digit(1)) * 60 + seconds;
+    return exactClockSeconds(start);
 }
 
 } // namespace velumo

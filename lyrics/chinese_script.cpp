@@ -1,6 +1,6 @@
 #include "lyrics/chinese_script.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,6 +70,23 @@ QString ChineseScript::toTraditional(const QString &text) const
 QString ChineseScript::toSimplified(const QString &text) const
 {
     return convert(m_toSimplified, text);
+}
+
+ChineseScriptOnDemand::ChineseScriptOnDemand() = default;
+ChineseScriptOnDemand::~ChineseScriptOnDemand() = default;
+
+const ChineseScript *ChineseScriptOnDemand::get(QStringList *problems)
+{
+    if (!m_script && !m_failed) {
+        try {
+            m_script = std::make_unique<ChineseScript>();
+        } catch (const Failure &failure) {
+            m_failed = true;
+            if (problems != nullptr)
+                *problems << failure.message();
+        }
+    }
+    return m_script.get();
 }
 
 } // namespace velumo

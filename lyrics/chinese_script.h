@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 namespace velumo {
 
@@ -26,6 +29,23 @@ public:
 private:
     void *m_toTraditional = nullptr; // opencc_t
     void *m_toSimplified = nullptr;
+};
+
+// The conversions opened at their first use and kept. Without OpenCC's data there are none:
+// karaoke lines are then shown as written rather than not at all.
+class ChineseScriptOnDemand
+{
+public:
+    ChineseScriptOnDemand();
+    ~ChineseScriptOnDemand();
+
+    // The conversions, or nullptr when they cannot be opened; the first call that fails adds
+    // the reason to `problems` when it is given.
+    const ChineseScript *get(QStringList *problems = nullptr);
+
+private:
+    std::unique_ptr<ChineseScript> m_script;
+    bool m_failed = false;
 };
 
 } // namespace velumo

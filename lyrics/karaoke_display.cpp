@@ -1,14 +1,15 @@
 #include "lyrics/karaoke_display.h"
 
-#include "app/base/colour_number.h"
-#include "app/base/font_points.h"
+#include "core/base/font_points.h"
+#include "core/drawing/colour_number.h"
 #include "lyrics/chinese_script.h"
 #include "lyrics/ksc_unit_widths.h"
 
 #include <QFontMetrics>
-#include <QPainter>
 
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -45,43 +46,43 @@ KscLine convertedLine(const KscLine &line, const KaraokeStyle &style, const Chin
     return converted;
 }
 
-KaraokePanelLine label(const KaraokeDisplay &display, const KaraokeSideView &side, QPoint topLeft, bool rightAligned,
-                   QSize panel)
+// Distances on the 800 × 450 panel carried to an area of another size.
+struct PanelScale
 {
+    QSize area;
+
+    int across(int x) const { return int(std::int64_t(x) * area.width() / karaoke_layout::kPanel.width()); }
+    int down(int y) const { return int(std::int64_t(y) * area.height() / karaoke_layout::kPanel.height()); }
+};
+
+KaraokePanelLine label(const KaraokeDisplay &display, const KaraokeSideView &side, QPoint topLeft, bool rightAligned,
+                       const PanelScale &scale)
+{
+    using namespace karaoke_layout;
     const QFontMetrics metrics(display.font);
     KaraokePanelLine shown;
     shown.line = side.line;
     shown.text = display.lineTexts.value(side.line);
-    const QSize size(metrics.horizontalAdvance(shown.text) + karaoke_layout::kLabelPadding, metrics.height() + karaoke_layout::kLabelPadding);
+    const QSize size(metrics.horizontalAdvance(shown.text) + scale.across(kLabelPadding),
+                     metrics.height() + scale.down(kLabelPadding));
     if (rightAligned)
-        topLeft.setX(panel.width() - size.width() - karaoke_layout::kRightMargin);
+        topLeft.setX(scale.area.width() - size.width() - scale.across(kRightMargin));
     shown.rect = QRect(topLeft, size);
     shown.wiping = side.wiping;
     shown.wipedWidth = side.wiping ? std::clamp(side.wipedWidth, 0, size.width()) : 0;
+    const QList<int> units = display.unitWidths.value(side.line);
+    shown.complete = side.wiping && side.wipedWidth >= std::accumulate(units.begin(), units.end(), 0);
     return shown;
-}
-
-void paintLabel(QPainter &painter, const KaraokeDisplay &display, const KaraokePanelLine &shown)
-{
-    const QFontMetrics metrics(display.font);
-    const QPoint baseline(shown.rect.left(), shown.rect.top() + metrics.ascent());
-    painter.setPen(display.colour);
-    painter.drawText(baseline, shown.text);
-    if (shown.wipedWidth <= 0)
-        return;
-    painter.save();
-    painter.setClipRect(QRect(shown.rect.topLeft(), QSize(shown.wipedWidth, shown.rect.height())));
-    painter.setPen(display.wipeColour);
-    painter.drawText(baseline, shown.text);
-    painter.restore();
 }
 
 } // namespace
 
-QFont karaokeFont(const KaraokeStyle &style, int points)
+QFont karaokeFont(const KaraokeStyle &style, QSize area)
 {
+    // The size as the 1920-pixel frame shows it, then in proportion to the area's width.
+    const int pointsAt1920 = int(std::int64_t(style.size) * kTextReferenceWidth / karaoke_layout::kPanel.width());
     QFont font(style.font);
-    font.setPixelSize(std::max(pixelsOfPoints(points), 1));
+    font.setPixelSize(std::max(int(std::int64_t(pixelsOfPoints(pointsAt1920)) * area.width() / kTextReferenceWidth), 1));
     font.setBold(style.bold);
     font.setItalic(style.italic);
     font.setUnderline(style.underline);
@@ -104,24 +105,17 @@ KaraokeDisplay prepareKaraokeDisplay(const KscScript &script, const KaraokeStyle
     return display;
 }
 
-KaraokePanelFrame karaokePanelFrame(const KaraokeDisplay &display, const KaraokeView &view, QSize panel)
+KaraokePanelFrame karaokePanelFrame(const KaraokeDisplay &display, const KaraokeView &view, QSize area)
 {
-    const int topA = panel.height() - panel.height() / 4;
+    using namespace karaoke_layout;
+    const PanelScale scale{area};
+    const int upperTop = kPanel.height() - kPanel.height() / 4;
     KaraokePanelFrame frame;
     if (view.a.shown())
-        frame.a = label(display, view.a, QPoint(karaoke_layout::kUpperLeft, topA), false, panel);
+        frame.a = label(display, view.a, QPoint(scale.across(kUpperLeft), scale.down(upperTop)), false, scale);
     if (view.b.shown())
-        frame.b = label(display, view.b, QPoint(0, topA + karaoke_layout::kLowerGap), true, panel);
+        frame.b = label(display, view.b, QPoint(0, scale.down(upperTop + kLowerGap)), true, scale);
     return frame;
-}
-
-void paintKaraokePanel(QPainter &painter, const KaraokeDisplay &display, const KaraokePanelFrame &frame)
-{
-    painter.setFont(display.font);
-    for (const std::optional<KaraokePanelLine> &shown : {frame.a, frame.b}) {
-        if (shown)
-            paintLabel(painter, display, *shown);
-    }
 }
 
 } // namespace velumo

@@ -13,8 +13,6 @@
 
 #include <optional>
 
-class QPainter;
-
 namespace velumo {
 
 class ChineseScript;
@@ -22,7 +20,9 @@ class ChineseScript;
 // Where the karaoke lines stand on the karaoke window's 800 x 450 panel, the reference for
 // every other place they are drawn: the upper line 75 pixels from the left at a quarter of the
 // height from the bottom, the lower one 50 pixels below it and 20 from the right. A label is
-// its text plus 10 pixels each way; the lower line's right edge is the label's.
+// its text plus 10 pixels each way; the lower line's right edge is the label's. Any other
+// area (an album frame) shows the same picture scaled: every distance across in proportion to
+// its width, every distance down to its height.
 namespace karaoke_layout {
 inline constexpr QSize kPanel{800, 450};
 inline constexpr int kUpperLeft = 75;
@@ -31,10 +31,10 @@ inline constexpr int kRightMargin = 20;
 inline constexpr int kLabelPadding = 10;
 } // namespace karaoke_layout
 
-// The karaoke font of a style at `points` (the stored size on the 800 × 450 panel, scaled
-// for other targets by the caller): the stored face with its bold, italic and underline, its
-// pixel size that of the points at 96 dots per inch.
-QFont karaokeFont(const KaraokeStyle &style, int points);
+// The karaoke font of a style on an area: the stored face with its bold, italic and underline.
+// The stored size is in points on the 800 × 450 panel; an area 1920 pixels wide shows it
+// 1920 / 800 times as large, other areas in proportion to their width.
+QFont karaokeFont(const KaraokeStyle &style, QSize area);
 
 
 // A script made ready to draw on a panel in a style: every line's text in the characters the
@@ -56,15 +56,18 @@ struct KaraokeDisplay
 KaraokeDisplay prepareKaraokeDisplay(const KscScript &script, const KaraokeStyle &style, const QFont &font,
                                      const ChineseScript *chinese);
 
-// One shown line on the panel: the label's text and place, and how much of it, from its left
+// One shown line on an area: the label's text and place, and how much of it, from its left
 // edge, is drawn in the wipe colour.
 struct KaraokePanelLine
 {
     int line = -1;
     QString text; // the line in the style's characters
-    QRect rect;   // ten pixels wider and taller than the text
+    QRect rect;   // the text with the label's padding
     int wipedWidth = 0;
     bool wiping = false;
+    bool complete = false; // every unit sung: the whole line in the wipe colour
+
+    bool operator==(const KaraokePanelLine &) const = default;
 };
 
 struct KaraokePanelFrame
@@ -73,13 +76,11 @@ struct KaraokePanelFrame
     std::optional<KaraokePanelLine> b; // lower line, right-aligned
 
     bool isEmpty() const { return !a && !b; }
+    bool operator==(const KaraokePanelFrame &) const = default;
 };
 
-// The 800 × 450 preview panel: the upper line's label at (75, panel height − height ÷ 4),
-// the lower one 50 pixels below it, 20 pixels from the right edge.
-KaraokePanelFrame karaokePanelFrame(const KaraokeDisplay &display, const KaraokeView &view, QSize panel);
-
-// Draws the frame's lines: each in the lyric colour, the wiped part over it in the wipe colour.
-void paintKaraokePanel(QPainter &painter, const KaraokeDisplay &display, const KaraokePanelFrame &frame);
+// The lines of one moment laid out on an area (karaoke_layout): the preview's panel, or an
+// album frame. The display's font must be the one karaokeFont gives for the same area.
+KaraokePanelFrame karaokePanelFrame(const KaraokeDisplay &display, const KaraokeView &view, QSize area);
 
 } // namespace velumo

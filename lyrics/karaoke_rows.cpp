@@ -1,7 +1,7 @@
 #include "lyrics/karaoke_rows.h"
 
-#include "app/project/media_columns.h"
-#include "app/tables/string_table.h"
+#include "core/project/media_columns.h"
+#include "core/tables/string_table.h"
 #include "lyrics/karaoke_style.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "lyrics/karaoke_scene.h"
 
-#include "lyrics/ksc_fields.h"
+#include "core/base/clock_text.h"
 
 #include <algorithm>
 
@@ -8,15 +8,13 @@ namespace velumo {
 
 qint64 kscTimeMs(const QString &time)
 {
-    const auto digit = [&](qsizetype i) -> int {
-        return i < time.size() && isAsciiDigit(time[i]) ? time[i].unicode() - u'0' : 0;
-    };
-    qint64 ms = qint64((digit(0) * 10 + digit(1)) * 60 + digit(3) * 10 + digit(4)) * 1000;
+    // The parser has checked the whole seconds.
+    qint64 ms = qint64(leadingClockSeconds(time).value_or(0)) * 1000;
     // "00:19.171", "00:19.17" and "00:19.1" are 19 171, 19 170 and 19 100 ms.
     if (time.size() > 6 && (time[5] == u'.' || time[5] == u':')) {
         int scale = 100;
         for (qsizetype i = 6; i < time.size() && scale > 0 && isAsciiDigit(time[i]); ++i, scale /= 10)
-            ms += digit(i) * scale;
+            ms += (time[i].unicode() - u'0') * scale;
     }
     return ms;
 }

@@ -1,8 +1,8 @@
 #include "lyrics/karaoke_style.h"
 
-#include "app/project/form46_state.h"
-#include "app/project/media_columns.h"
-#include "app/tables/string_table.h"
+#include "core/project/form46_state.h"
+#include "core/project/media_columns.h"
+#include "core/tables/string_table.h"
 
 using namespace Qt::Literals::StringLiterals;
 

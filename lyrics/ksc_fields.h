@@ -5,12 +5,6 @@
 
 namespace velumo {
 
-// Times and counts in karaoke scripts are ASCII digits; QChar::isDigit would take others.
-inline constexpr bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 // Karaoke scripts quote their fields with this character.
 inline constexpr QChar kKscQuote = u'\'';
 

@@ -1,6 +1,6 @@
 #include "lyrics/ksc_file.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 #include "lyrics/ksc_parser.h"
 #include "media/lrc_text.h"
 

@@ -1,6 +1,8 @@
 #include "lyrics/ksc_parser.h"
 
-#include "app/base/failure.h"
+#include "core/base/ascii_digits.h"
+#include "core/base/clock_text.h"
+#include "core/base/failure.h"
 #include "lyrics/ksc_fields.h"
 #include "lyrics/ksc_units.h"
 
@@ -15,19 +17,6 @@ namespace {
 constexpr int kFieldCount = 4;
 // A unit of 9,999,999 ms is close to three hours; longer is no duration.
 constexpr qsizetype kMaxDurationDigits = 7;
-
-// Whole seconds of a start or end time: minutes from characters 1–2, seconds from 4–5.
-std::optional<int> wholeSeconds(QStringView time)
-{
-    if (time.size() < 5)
-        return std::nullopt;
-    for (qsizetype i : {0, 1, 3, 4}) {
-        if (!isAsciiDigit(time[i]))
-            return std::nullopt;
-    }
-    const auto digit = [&](qsizetype i) { return time[i].unicode() - u'0'; };
-    return (digit(0) * 10 + digit(1)) * 60 + digit(3) * 10 + digit(4);
-}
 
 class LineParser
 {
@@ -81,7 +70,8 @@ public:
 private:
     int seconds(const QString &time, const QString &which) const
     {
-        const std::optional<int> value = wholeSeconds(time);
+        // Whole seconds of a start or end time: minutes from characters 1–2, seconds from 4–5.
+        const std::optional<int> value = leadingClockSeconds(time);
         if (!value)
             fail(u"的%1“%2”不是正确的时间（应为 00:19.171 这样的分:秒）"_s.arg(which, time));
         return *value;
@@ -97,10 +87,7 @@ private:
             fail(u"的歌词速度超过%1项，无法使用"_s.arg(kMaxKscUnits));
         for (const QString &piece : pieces) {
             const QString digits = piece.trimmed();
-            bool allDigits = !digits.isEmpty() && digits.size() <= kMaxDurationDigits;
-            for (QChar c : digits)
-                allDigits = allDigits && isAsciiDigit(c);
-            if (!allDigits)
+            if (digits.size() > kMaxDurationDigits || !isAsciiDigits(digits))
                 fail(u"的歌词速度“%1”不是毫秒数"_s.arg(piece));
             const int ms = digits.toInt();
             list.append(KscDuration{piece, ms, kscFramesOf(ms)});

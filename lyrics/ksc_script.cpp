@@ -1,14 +1,14 @@
 #include "lyrics/ksc_script.h"
 
+#include "core/base/clock_text.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
 
 QString kscClockText(int seconds)
 {
-    const int magnitude = seconds < 0 ? -seconds : seconds;
-    const int minutes = magnitude / 60 % 60;
-    const QString text = u"%1:%2"_s.arg(minutes, 2, 10, QChar(u'0')).arg(magnitude % 60, 2, 10, QChar(u'0'));
+    const QString text = minutesSecondsText(seconds < 0 ? -qint64(seconds) : seconds);
     return seconds < 0 ? u'-' + text : text;
 }
 

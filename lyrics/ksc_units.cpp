@@ -1,5 +1,7 @@
 #include "lyrics/ksc_units.h"
 
+#include "core/base/album_clock.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -40,10 +42,9 @@ QStringList kscUnitTexts(QStringView text)
 
 int kscFramesOf(int ms)
 {
-    constexpr int kMsPerFrame = 40;
-    const int whole = ms / kMsPerFrame;
-    const int twiceRest = 2 * (ms % kMsPerFrame);
-    if (twiceRest > kMsPerFrame || (twiceRest == kMsPerFrame && whole % 2 != 0))
+    const int whole = ms / kAlbumFrameMs;
+    const int twiceRest = 2 * (ms % kAlbumFrameMs);
+    if (twiceRest > kAlbumFrameMs || (twiceRest == kAlbumFrameMs && whole % 2 != 0))
         return whole + 1;
     return whole;
 }

@@ -1,8 +1,8 @@
 #include "media/file_journal.h"
 
-#include "app/base/failure.h"
-#include "app/workspace/folder_guarantee.h"
-#include "app/workspace/tree_removal.h"
+#include "core/base/failure.h"
+#include "core/workspace/folder_guarantee.h"
+#include "core/workspace/tree_removal.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "media/lrc_tables.h"
 
-#include "app/project/form1_state.h"
+#include "core/project/form1_state.h"
 #include "media/lrc_parser.h"
 #include "media/lrc_text.h"
 

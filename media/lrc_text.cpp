@@ -1,6 +1,6 @@
 #include "media/lrc_text.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 
 #include <QFile>
 #include <QFileInfo>

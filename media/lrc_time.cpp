@@ -1,5 +1,7 @@
 #include "media/lrc_time.h"
 
+#include "core/base/ascii_digits.h"
+
 namespace velumo {
 
 namespace {
@@ -9,7 +11,7 @@ std::optional<int> digits(QStringView text, qsizetype &at, int minDigits, int ma
 {
     int value = 0;
     int count = 0;
-    while (at < text.size() && count < maxDigits && text[at] >= u'0' && text[at] <= u'9') {
+    while (at < text.size() && count < maxDigits && isAsciiDigit(text[at])) {
         value = value * 10 + (text[at].unicode() - u'0');
         ++at;
         ++count;

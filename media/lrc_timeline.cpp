@@ -1,6 +1,6 @@
 #include "media/lrc_timeline.h"
 
-#include "app/tables/string_table.h"
+#include "core/tables/string_table.h"
 #include "media/lrc_time.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "media/lyric_delete.h"
 
-#include "app/project/form1_state.h"
-#include "app/workspace/folder_guarantee.h"
-#include "app/workspace/tree_removal.h"
-#include "app/project/media_columns.h"
+#include "core/project/form1_state.h"
+#include "core/project/media_columns.h"
+#include "core/workspace/folder_guarantee.h"
+#include "core/workspace/tree_removal.h"
 #include "media/media_lists.h"
 #include "media/name_card.h"
 #include "media/song_binding.h"

@@ -1,9 +1,9 @@
 #include "media/lyric_import.h"
 
-#include "app/base/failure.h"
-#include "app/project/form1_state.h"
-#include "app/workspace/program_folder.h"
-#include "app/project/media_columns.h"
+#include "core/base/failure.h"
+#include "core/project/form1_state.h"
+#include "core/project/media_columns.h"
+#include "core/workspace/program_folder.h"
 #include "media/lrc_text.h"
 #include "media/lyric_style.h"
 #include "media/media_file_name.h"

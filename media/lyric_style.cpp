@@ -1,9 +1,9 @@
 #include "media/lyric_style.h"
 
-#include "app/project/form1_state.h"
-#include "app/project/media_columns.h"
-#include "app/tables/decimal_text.h"
-#include "app/tables/string_table.h"
+#include "core/project/form1_state.h"
+#include "core/project/media_columns.h"
+#include "core/tables/decimal_text.h"
+#include "core/tables/string_table.h"
 #include "media/media_lists.h"
 
 #include <algorithm>

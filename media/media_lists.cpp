@@ -1,7 +1,7 @@
 #include "media/media_lists.h"
 
-#include "app/project/form1_state.h"
-#include "app/project/media_columns.h"
+#include "core/project/form1_state.h"
+#include "core/project/media_columns.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include "media/music_import.h"
 
-#include "app/base/failure.h"
-#include "app/project/form1_state.h"
-#include "app/project/media_columns.h"
+#include "core/base/failure.h"
+#include "core/project/form1_state.h"
+#include "core/project/media_columns.h"
 #include "media/media_file_name.h"
 #include "media/media_lists.h"
 #include "media/name_card.h"

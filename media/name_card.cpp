@@ -1,7 +1,7 @@
 #include "media/name_card.h"
 
-#include "app/base/failure.h"
-#include "app/workspace/program_folder.h"
+#include "core/base/failure.h"
+#include "core/workspace/program_folder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "media/photo_album_change.h"
 
-#include "app/base/failure.h"
-#include "app/project/form1_state.h"
-#include "app/workspace/program_folder.h"
+#include "core/base/failure.h"
+#include "core/project/form1_state.h"
+#include "core/workspace/program_folder.h"
 #include "media/file_journal.h"
 
 #include <algorithm>

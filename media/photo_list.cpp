@@ -1,7 +1,7 @@
 #include "media/photo_list.h"
 
-#include "app/project/form1_state.h"
-#include "app/project/photo_columns.h"
+#include "core/project/form1_state.h"
+#include "core/project/photo_columns.h"
 
 using namespace Qt::Literals::StringLiterals;
 

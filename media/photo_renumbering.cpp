@@ -1,11 +1,13 @@
 #include "media/photo_renumbering.h"
 
-#include "app/project/form1_state.h"
-#include "app/project/photo_columns.h"
 #include "assign/instance_paths.h"
+#include "core/project/form1_state.h"
+#include "core/project/photo_columns.h"
 #include "media/file_journal.h"
 
 #include <QSet>
+
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -14,7 +16,7 @@ namespace {
 
 namespace pc = photo_column;
 
-const QString kRenumbered = u"jiancai_yes"_s;
+const QString kDone = u"jiancai_yes"_s;
 
 // Every instance folder steps aside under a name of its own first, so that no rename below
 // meets a folder still standing in its place.
@@ -35,12 +37,14 @@ void renumberInstances(Form1State &form1, const ProgramFolder &program, FileJour
             journal.rename(instance_paths::folder(program, n), parkedInstance(program, n));
             parked.insert(n);
         }
-        photos.setCell(row, pc::kThumbnailMark, QString());
     }
 
+    // A row whose instance has its new number already; an instance's later rows are numbered
+    // with its first.
+    std::vector<bool> numbered(size_t(photos.rowCount()), false);
     int count = 0;
     for (int row = 0; row < photos.rowCount(); ++row) {
-        if (!photos.cell(row, pc::kThumbnailMark).isEmpty())
+        if (numbered[size_t(row)])
             continue;
         const QString n = photos.cell(row, pc::kInstance);
         const QString m = QString::number(++count);
@@ -48,12 +52,15 @@ void renumberInstances(Form1State &form1, const ProgramFolder &program, FileJour
         journal.rename(folder + u"/w_j_"_s + n + movieExt, folder + u"/w_j_"_s + m + movieExt);
         journal.rename(folder, instance_paths::folder(program, m));
         for (int other = row; other < photos.rowCount(); ++other) {
-            if (photos.cell(other, pc::kThumbnailMark).isEmpty() && photos.cell(other, pc::kInstance) == n) {
+            if (!numbered[size_t(other)] && photos.cell(other, pc::kInstance) == n) {
                 photos.setCell(other, pc::kInstance, m);
-                photos.setCell(other, pc::kThumbnailMark, kRenumbered);
+                numbered[size_t(other)] = true;
             }
         }
     }
+    // Every row's thumbnail and instance are in place once renumbered.
+    for (int row = 0; row < photos.rowCount(); ++row)
+        photos.setCell(row, pc::kThumbnailMark, kDone);
     form1.Edit_mobanleijia_sum.setText(QString::number(count));
 }
 

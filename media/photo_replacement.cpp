@@ -1,10 +1,10 @@
 #include "media/photo_replacement.h"
 
-#include "app/base/failure.h"
-#include "app/project/photo_columns.h"
-#include "app/project/project_model.h"
 #include "assign/instance_paths.h"
 #include "assign/photo_fitting.h"
+#include "core/base/failure.h"
+#include "core/project/photo_columns.h"
+#include "core/project/project_model.h"
 #include "media/file_journal.h"
 #include "media/photo/photo_file.h"
 #include "media/photo/thumbnail.h"

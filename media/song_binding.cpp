@@ -1,8 +1,8 @@
 #include "media/song_binding.h"
 
-#include "app/project/form1_state.h"
+#include "core/project/form1_state.h"
+#include "core/project/media_columns.h"
 #include "media/binding_key.h"
-#include "app/project/media_columns.h"
 #include "media/media_lists.h"
 
 using namespace Qt::Literals::StringLiterals;

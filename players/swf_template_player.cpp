@@ -1,6 +1,6 @@
 #include "players/swf_template_player.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 #include "players/swf/reader/movie_reader.h"
 #include "players/swf/render/banded_renderer.h"
 #include "players/swf/runtime/movie_runtime.h"

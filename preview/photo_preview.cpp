@@ -1,6 +1,7 @@
 #include "preview/photo_preview.h"
 
-#include "app/base/failure.h"
+#include "core/base/album_clock.h"
+#include "core/base/failure.h"
 #include "render/opening_picture.h"
 
 #include <QDir>
@@ -74,7 +75,7 @@ bool PhotoPreview::advance()
 {
     if (m_phase != PhotoPreviewPhase::Instance && m_phase != PhotoPreviewPhase::Closing)
         return false;
-    const qint64 due = (now() - m_origin) * kFramesPerSecond / 1000;
+    const qint64 due = (now() - m_origin) / kAlbumFrameMs;
     if (due <= m_frame)
         return false;
     if (due < m_totalFrames) {

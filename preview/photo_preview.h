@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tables/hidden_value.h"
+#include "core/tables/hidden_value.h"
 #include "players/template_player.h"
 #include "preview/photo_preview_files.h"
 #include "render/template_host.h"
@@ -49,8 +49,6 @@ enum class PhotoPreviewPhase {
 class PhotoPreview
 {
 public:
-    static constexpr int kFramesPerSecond = 25;
-
     PhotoPreview(PhotoPreviewSetup setup, PhotoPreviewState &state);
     ~PhotoPreview();
 

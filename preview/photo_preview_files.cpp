@@ -1,11 +1,11 @@
 #include "preview/photo_preview_files.h"
 
-#include "app/base/failure.h"
-#include "app/project/form1_state.h"
-#include "app/project/photo_columns.h"
-#include "app/workspace/folder_guarantee.h"
-#include "app/workspace/tree_removal.h"
 #include "assign/instance_paths.h"
+#include "core/base/failure.h"
+#include "core/project/form1_state.h"
+#include "core/project/photo_columns.h"
+#include "core/workspace/folder_guarantee.h"
+#include "core/workspace/tree_removal.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "preview/photo_preview_info.h"
 
-#include "app/project/photo_columns.h"
-#include "app/tables/string_table.h"
+#include "core/project/photo_columns.h"
+#include "core/tables/string_table.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,11 +1,11 @@
 #include "preview/song_preview.h"
 
-#include "app/base/failure.h"
-#include "app/project/form1_state.h"
-#include "app/project/media_columns.h"
+#include "core/base/clock_text.h"
+#include "core/base/failure.h"
+#include "core/project/form1_state.h"
+#include "core/project/media_columns.h"
 #include "media/lrc_tables.h"
 #include "players/media_player.h"
-#include "render/frame_time.h"
 
 using namespace Qt::Literals::StringLiterals;
 

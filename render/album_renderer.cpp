@@ -1,11 +1,11 @@
 #include "render/album_renderer.h"
 
-#include "app/base/failure.h"
-#include "app/base/working_file.h"
-#include "app/project/project_model.h"
-#include "app/project/usage_columns.h"
 #include "assign/instance_paths.h"
-#include "render/frame_time.h"
+#include "core/base/album_clock.h"
+#include "core/base/failure.h"
+#include "core/base/working_file.h"
+#include "core/project/project_model.h"
+#include "core/project/usage_columns.h"
 #include "render/opening_picture.h"
 #include "render/pool_thread_call.h"
 

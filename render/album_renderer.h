@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/workspace/program_folder.h"
+#include "core/workspace/program_folder.h"
 #include "players/template_player.h"
-#include "render/frame_recycler.h"
 #include "render/caption_track.h"
+#include "render/frame_recycler.h"
 #include "render/karaoke_track.h"
 #include "render/lyric_track.h"
 #include "render/render_plan.h"

@@ -1,7 +1,7 @@
 #include "render/album_session.h"
 
-#include "app/base/failure.h"
-#include "app/project/project_model.h"
+#include "core/base/failure.h"
+#include "core/project/project_model.h"
 #include "render/album_renderer.h"
 #include "render/disc/disc_image_files.h"
 #include "render/disc/disc_image_maker.h"

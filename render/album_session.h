@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/workspace/program_folder.h"
+#include "core/workspace/program_folder.h"
 #include "players/template_player.h"
-#include "render/album_request.h"
 #include "render/conversion/conversion_sequence.h"
+#include "render/output/album_request.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,11 +1,12 @@
 #include "render/caption_track.h"
 
-#include "app/base/colour_number.h"
-#include "app/base/failure.h"
-#include "app/base/font_points.h"
-#include "app/project/form1_state.h"
+#include "core/base/album_clock.h"
+#include "core/base/failure.h"
+#include "core/base/font_points.h"
+#include "core/drawing/colour_number.h"
+#include "core/project/caption_columns.h"
+#include "core/project/form1_state.h"
 #include "effects/caption_motion.h"
-#include "render/frame_time.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -16,8 +17,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
 namespace {
-
-constexpr int kStateColumn = 3;
 
 // A caption's font on a frame `frameWidth` wide: its size on the preview area as on a
 // 1920-pixel frame, and in proportion on others.
@@ -49,7 +48,7 @@ void CaptionTrack::resetStates()
 {
     StringTable &table = m_form1.ListView_Label;
     for (int row = 0; row < table.rowCount(); ++row)
-        table.setCell(row, kStateColumn, u"tingzhi"_s);
+        table.setCell(row, caption_col::State, u"tingzhi"_s);
 }
 
 void CaptionTrack::start(qint64 frameBudget)
@@ -75,7 +74,7 @@ void CaptionTrack::start(qint64 frameBudget)
         caption.label = QSize(metrics.horizontalAdvance(caption.effect.text), metrics.height());
         if (captionSpan(caption.effect, m_area, caption.label).first >= frameBudget)
             m_problems << u"文字特效“%1”在 %2 开始，相册在 %3 就结束了，不会出现。"_s.arg(
-                caption.effect.text, caption.effect.start, frameTimeText(int(std::max<qint64>(frameBudget - 1, 0))));
+                caption.effect.text, caption.effect.start, frameTimeText(std::max<qint64>(frameBudget - 1, 0)));
         m_captions.push_back(std::move(caption));
     }
 }
@@ -86,7 +85,7 @@ void CaptionTrack::showFrame(qint64 frame)
     for (Caption &caption : m_captions) {
         const CaptionPlace place = captionPlaceAt(caption.effect, m_area, caption.label, frame);
         if (place.moving != caption.moving && caption.row < table.rowCount())
-            table.setCell(caption.row, kStateColumn, place.moving ? u"qidong"_s : u"tingzhi"_s);
+            table.setCell(caption.row, caption_col::State, place.moving ? u"qidong"_s : u"tingzhi"_s);
         caption.moving = place.moving;
         caption.at = place.topLeft;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/drawing/text_picture.h"
 #include "effects/text_effect.h"
-#include "render/text_picture.h"
 
 #include <QSize>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "render/frame_recycler.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 
 #include <atomic>
 

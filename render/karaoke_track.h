@@ -1,8 +1,9 @@
 #pragma once
 
+#include "lyrics/chinese_script.h"
 #include "lyrics/karaoke_display.h"
+#include "lyrics/karaoke_lines.h"
 #include "lyrics/karaoke_scene.h"
-#include "render/karaoke_label.h"
 #include "render/render_plan.h"
 
 #include <QSize>
@@ -15,7 +16,6 @@ class QPainter;
 
 namespace velumo {
 
-class ChineseScript;
 struct Form1State;
 struct Form49State;
 struct FrmMainState;
@@ -39,8 +39,8 @@ public:
 
     // What the frame shows, for the conversion's checks and the tests.
     const KaraokeView &view() const { return m_view; }
-    const KaraokeLabel &upper() const { return m_upper; }
-    const KaraokeLabel &lower() const { return m_lower; }
+    const KaraokeLabel &upper() const { return m_lines.upper(); }
+    const KaraokeLabel &lower() const { return m_lines.lower(); }
     const QFont &font() const { return m_display.font; }
 
     // Problems met (a script that could not be read), for the conversion log.
@@ -49,9 +49,6 @@ public:
 private:
     void changeSong(int song);
     void loadScript(int kscRow);
-    const ChineseScript *chineseScript();
-    QString lineText(const KaraokeSideView &side) const;
-    void placeLabels();
 
     Form1State &m_form1;
     const Form49State &m_form49;
@@ -61,12 +58,9 @@ private:
     std::vector<PlannedSong> m_songs;
     int m_song = -1;
     KaraokeDisplay m_display;
-    QList<int> m_lineWidths; // the sum of each line's unit widths
     KaraokeView m_view;
-    KaraokeLabel m_upper;
-    KaraokeLabel m_lower;
-    std::unique_ptr<ChineseScript> m_chinese;
-    bool m_chineseFailed = false;
+    KaraokeLines m_lines;
+    ChineseScriptOnDemand m_chinese;
     QStringList m_problems;
 };
 

@@ -1,9 +1,9 @@
 #include "render/lyric_line.h"
 
-#include "app/project/media_columns.h"
-#include "app/base/colour_number.h"
-#include "app/base/font_points.h"
-#include "app/tables/string_table.h"
+#include "core/base/font_points.h"
+#include "core/drawing/colour_number.h"
+#include "core/project/media_columns.h"
+#include "core/tables/string_table.h"
 #include "media/lyric_style.h"
 
 #include <QFontMetrics>

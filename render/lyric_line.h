@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/text_picture.h"
+#include "core/drawing/text_picture.h"
 #include "media/lyric_style.h"
 
 #include <QColor>

@@ -1,14 +1,12 @@
 #include "render/lyric_track.h"
 
-#include "app/base/failure.h"
-#include "app/project/dialog_states.h"
-#include "app/project/form1_state.h"
-#include "app/project/frm_main_state.h"
+#include "core/base/album_clock.h"
+#include "core/base/failure.h"
+#include "core/project/dialog_states.h"
+#include "core/project/form1_state.h"
+#include "core/project/frm_main_state.h"
+#include "core/project/media_columns.h"
 #include "media/lrc_tables.h"
-#include "app/project/media_columns.h"
-#include "render/frame_time.h"
-
-#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -111,18 +109,17 @@ void LyricTrack::showFrame(qint64 frame)
 {
     if (m_frmMain.Edit_lrc_kaiguan.text() != kRunning)
         return;
-    const double seconds = double(frame) / kAlbumFramesPerSecond + kHalfAlbumFrame;
-    const int song = plannedSongAt(m_songs, seconds);
+    const int song = plannedSongAt(m_songs, albumSecondsAt(frame));
     if (song != m_song)
         changeSong(song);
     if (m_frmMain.Edit_lrc_kaiguan.text() != kRunning)
         return;
 
-    const double intoSong = seconds - m_songs[song].start;
-    const qint64 songFrame = frame - std::llround(m_songs[song].start * kAlbumFramesPerSecond);
+    const qint64 songMs = songMsAt(frame, m_songs[song].start);
+    const qint64 songFrame = songFrameAt(songMs);
     m_frmMain.Edit_shijian_lrc.setText(QString::number(songFrame));
-    m_frmMain.Edit_shijian_lrc_0.setText(frameTimeText(int(songFrame)));
-    const std::optional<QString> text = m_timeline.lineAt(qint64(std::floor(intoSong * 1000)));
+    m_frmMain.Edit_shijian_lrc_0.setText(frameTimeText(songFrame));
+    const std::optional<QString> text = m_timeline.lineAt(songMs);
     if (text && (*text != m_line.text() || m_restyle)) {
         m_line.setText(*text);
         m_line.style(m_form1.ListView_daoru_LRC, m_styleRow, m_area);

@@ -1,16 +1,16 @@
 #include "render/render_plan.h"
 
-#include "app/project/form1_state.h"
-#include "app/project/frm_main_state.h"
-#include "app/project/photo_columns.h"
-#include "app/project/usage_columns.h"
-#include "app/tables/decimal_text.h"
 #include "assign/instance_paths.h"
-#include "app/project/media_columns.h"
+#include "core/base/album_clock.h"
+#include "core/project/form1_state.h"
+#include "core/project/frm_main_state.h"
+#include "core/project/media_columns.h"
+#include "core/project/photo_columns.h"
+#include "core/project/usage_columns.h"
+#include "core/tables/decimal_text.h"
 #include "media/song_length.h"
 #include "render/encoder/encoder_failure.h"
 #include "render/encoder/song_layout.h"
-#include "render/frame_time.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "render/staged_output.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 #include "render/output/album_preconditions.h"
 
 #include <QDir>

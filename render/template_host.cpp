@@ -1,7 +1,7 @@
 #include "render/template_host.h"
 
-#include "app/base/failure.h"
-#include "app/project/frm_main_state.h"
+#include "core/base/failure.h"
+#include "core/project/frm_main_state.h"
 #include "templates/template_catalogue.h"
 
 #include <QDir>

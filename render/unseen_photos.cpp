@@ -1,8 +1,8 @@
 #include "render/unseen_photos.h"
 
-#include "app/project/frm_main_state.h"
-#include "app/project/photo_columns.h"
-#include "app/project/project_model.h"
+#include "core/project/frm_main_state.h"
+#include "core/project/photo_columns.h"
+#include "core/project/project_model.h"
 #include "render/render_plan.h"
 
 #include <QSet>

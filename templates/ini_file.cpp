@@ -1,6 +1,6 @@
 #include "templates/ini_file.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 
 #include <QList>
 #include <QStringDecoder>

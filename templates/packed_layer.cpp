@@ -1,6 +1,6 @@
 #include "templates/packed_layer.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 
 #include <zlib.h>
 

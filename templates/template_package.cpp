@@ -1,6 +1,6 @@
 #include "templates/template_package.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 #include "templates/packed_layer.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "ui/colour_box.h"
 
-#include "app/base/colour_number.h"
-#include "app/tables/standard_colours.h"
+#include "core/drawing/colour_number.h"
+#include "core/tables/standard_colours.h"
 
 #include <QPainter>
 #include <QPixmap>

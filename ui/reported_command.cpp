@@ -1,6 +1,6 @@
 #include "ui/reported_command.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 #include "ui/message_box.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/cli/cli_options.h"
-#include "app/workspace/program_folder.h"
+#include "core/workspace/program_folder.h"
 
 #include <QString>
 
@@ -27,8 +27,8 @@ struct AlbumReporting
     std::function<bool()> stopRequested;
 };
 
-// One album, as the windows make it: the template library read from a private copy of
-// `installed` (see PrivateProgramFolder), the files added in order, the settings of the
+// One album, as the windows make it: the template library of `installed` read in place from a
+// program folder of the run's own (see PrivateProgramFolder), the files added in order, the settings of the
 // options applied, the render, and the tables dumped when asked for. Nothing of a failed or
 // stopped album is left behind.
 AlbumOutcome makeAlbum(const AlbumOptions &options, const ProgramFolder &installed, const AlbumReporting &reporting);

@@ -1,6 +1,6 @@
 #include "app/cli/caption_option.h"
 
-#include "app/tables/standard_colours.h"
+#include "core/tables/standard_colours.h"
 #include "effects/effect_catalogue.h"
 
 #include <QFont>

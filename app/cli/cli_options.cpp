@@ -35,6 +35,13 @@ struct Options
                                              "颜色是颜色列表中的名称（如 clWhite），大小 10–40，字型为 bold、italic、underline 的任意组合（以逗号分隔）；"
                                              "留空的项取文字特效窗口的默认值。"_s, u"TEXT|mm:ss|EFFECT|COLOUR|FONT|SIZE|STYLES"_s};
     QCommandLineOption dumpTables{u"dump-tables"_s, u"制作结束后把全部项目表写成 DIR/<窗口>.<表名>.tsv，隐藏值写成 DIR/values.tsv（窗口.名称 与值）。"_s, u"DIR"_s};
+
+    // In the order --help and the manual page list them.
+    QList<QCommandLineOption> all() const
+    {
+        return {output, overwrite, dvdImage, kind, size, standard, quality, length, loopMusic, loopPictures,
+                cropLandscape, cropPortrait, lyricType, caption, seed, dumpTables};
+    }
 };
 
 QString fileArgumentText()
@@ -53,9 +60,7 @@ void describe(QCommandLineParser &parser, Options &options)
         "隐去、滚动时间、A 或 B、处理后的歌词和各字的 字:帧数，以制表符分隔。"_s);
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({options.output, options.overwrite, options.dvdImage, options.kind, options.size, options.standard, options.quality,
-                       options.length, options.loopMusic, options.loopPictures, options.cropLandscape,
-                       options.cropPortrait, options.lyricType, options.caption, options.seed, options.dumpTables});
+    parser.addOptions(options.all());
     parser.addPositionalArgument(u"FILE"_s, fileArgumentText(), u"FILE..."_s);
 }
 
@@ -240,11 +245,6 @@ QString manualPage(const QString &version)
     QCommandLineParser parser;
     Options options;
     describe(parser, options);
-    const QList<QCommandLineOption> all = {options.output, options.overwrite, options.dvdImage, options.kind,
-                                           options.size, options.standard, options.quality, options.length,
-                                           options.loopMusic, options.loopPictures, options.cropLandscape,
-                                           options.cropPortrait, options.lyricType, options.caption, options.seed,
-                                           options.dumpTables};
     QStringList description = parser.applicationDescription().split(u'\n');
     const QString summary = description.takeFirst();
 
@@ -259,7 +259,7 @@ QString manualPage(const QString &version)
     for (const QString &paragraph : description)
         page += u".PP\n"_s + troff(paragraph) + u'\n';
     page += u".SH OPTIONS\n"_s;
-    for (const QCommandLineOption &option : all) {
+    for (const QCommandLineOption &option : options.all()) {
         page += u".TP\n\\fB\\-\\-"_s + troff(option.names().constFirst()) + u"\\fR"_s;
         if (!option.valueName().isEmpty())
             page += u" \\fI"_s + troff(option.valueName()) + u"\\fR"_s;

@@ -1,8 +1,8 @@
 #include "app/cli/lrc_listing.h"
 
-#include "app/base/failure.h"
 #include "app/cli/table_dump.h"
-#include "app/project/form1_state.h"
+#include "core/base/failure.h"
+#include "core/project/form1_state.h"
 #include "media/lrc_tables.h"
 
 #include <QDir>

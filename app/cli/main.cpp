@@ -1,14 +1,14 @@
 // velumo-cli: makes an album without any window, through the same libraries and project
 // tables as the program.
-#include "app/base/failure.h"
-#include "app/base/font_names.h"
-#include "app/base/picture_memory.h"
 #include "app/cli/album_maker.h"
 #include "app/cli/cli_options.h"
 #include "app/cli/exit_codes.h"
 #include "app/cli/ksc_listing.h"
 #include "app/cli/lrc_listing.h"
 #include "app/cli/terminal_progress.h"
+#include "core/base/failure.h"
+#include "core/base/picture_memory.h"
+#include "core/drawing/font_names.h"
 
 #include <QDir>
 #include <QGuiApplication>

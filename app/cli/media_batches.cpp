@@ -1,7 +1,7 @@
 #include "app/cli/media_batches.h"
 
-#include "app/base/failure.h"
-#include "app/project/project_model.h"
+#include "core/base/failure.h"
+#include "core/project/project_model.h"
 #include "lyrics/karaoke_rows.h"
 #include "lyrics/ksc_file.h"
 #include "media/lyric_import.h"

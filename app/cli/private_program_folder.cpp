@@ -1,8 +1,8 @@
 #include "app/cli/private_program_folder.h"
 
-#include "app/base/failure.h"
-#include "app/workspace/installed_library.h"
-#include "app/workspace/working_tree.h"
+#include "core/base/failure.h"
+#include "core/workspace/installed_library.h"
+#include "core/workspace/working_tree.h"
 
 #include <QDir>
 
@@ -34,7 +34,7 @@ PrivateProgramFolder::PrivateProgramFolder(const ProgramFolder &installed)
 PrivateProgramFolder::~PrivateProgramFolder()
 {
     working_tree::cleanAtExit(m_program);
-    // QTemporaryDir removes the rest: the library copy and the folders the run made.
+    // QTemporaryDir removes the rest: the folders the run made.
 }
 
 } // namespace velumo::cli

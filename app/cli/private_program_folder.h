@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/workspace/program_folder.h"
+#include "core/workspace/program_folder.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 #include "app/cli/table_dump.h"
 
-#include "app/base/failure.h"
-#include "app/project/project_model.h"
+#include "core/base/failure.h"
+#include "core/project/project_model.h"
 
 #include <QDir>
 #include <QSaveFile>

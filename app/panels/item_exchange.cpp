@@ -1,9 +1,9 @@
 #include "app/panels/item_exchange.h"
 
-#include "app/base/failure.h"
-#include "app/project/form1_state.h"
-#include "app/project/photo_columns.h"
-#include "app/workspace/program_folder.h"
+#include "core/base/failure.h"
+#include "core/project/form1_state.h"
+#include "core/project/photo_columns.h"
+#include "core/workspace/program_folder.h"
 #include "media/file_journal.h"
 #include "media/photo_album_change.h"
 #include "media/photo_renumbering.h"

@@ -1,8 +1,8 @@
 #include "app/panels/item_hint_text.h"
 
-#include "app/project/form1_state.h"
-#include "app/project/media_columns.h"
-#include "app/project/photo_columns.h"
+#include "core/project/form1_state.h"
+#include "core/project/media_columns.h"
+#include "core/project/photo_columns.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "app/panels/media_kind.h"
 
-#include "app/project/form1_state.h"
-#include "app/workspace/program_folder.h"
+#include "core/project/form1_state.h"
+#include "core/workspace/program_folder.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "app/panels/summary_texts.h"
 
-#include "app/project/form1_state.h"
+#include "core/project/form1_state.h"
 
 using namespace Qt::Literals::StringLiterals;
 

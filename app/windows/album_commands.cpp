@@ -1,11 +1,11 @@
 #include "app/windows/album_commands.h"
 
-#include "app/project/project_model.h"
 #include "app/windows/album_length_dialog.h"
 #include "app/windows/confirm_dialog.h"
 #include "app/windows/lyric_type_dialog.h"
 #include "app/windows/other_settings_dialog.h"
 #include "app/windows/output_size_dialog.h"
+#include "core/project/project_model.h"
 #include "render/output/album_length.h"
 #include "render/output/album_preconditions.h"
 #include "render/output/output_kind.h"

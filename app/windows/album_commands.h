@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/workspace/program_folder.h"
-#include "render/album_request.h"
+#include "core/workspace/program_folder.h"
+#include "render/output/album_request.h"
 #include "render/output/output_naming.h"
 
 #include <QString>

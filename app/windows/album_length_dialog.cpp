@@ -1,6 +1,6 @@
 #include "app/windows/album_length_dialog.h"
 
-#include "app/project/project_model.h"
+#include "core/project/project_model.h"
 #include "render/output/album_length.h"
 #include "ui/settings_controls.h"
 

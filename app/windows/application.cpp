@@ -1,6 +1,5 @@
 #include "app/windows/application.h"
 
-#include "app/base/failure.h"
 #include "app/windows/album_commands.h"
 #include "app/windows/binding_commands.h"
 #include "app/windows/confirm_dialog.h"
@@ -15,14 +14,15 @@
 #include "app/windows/photo_import_window.h"
 #include "app/windows/photo_preview_command.h"
 #include "app/windows/photo_preview_window.h"
+#include "app/windows/plugin_dialog.h"
 #include "app/windows/render_window.h"
 #include "app/windows/song_preview_command.h"
 #include "app/windows/song_preview_window.h"
 #include "app/windows/text_effect_window.h"
-#include "app/windows/plugin_dialog.h"
-#include "app/workspace/installed_library.h"
-#include "app/workspace/single_instance.h"
-#include "app/workspace/working_tree.h"
+#include "core/base/failure.h"
+#include "core/workspace/installed_library.h"
+#include "core/workspace/single_instance.h"
+#include "core/workspace/working_tree.h"
 #include "players/audio/ffmpeg_media_player.h"
 #include "templates/template_catalogue.h"
 #include "ui/message_box.h"
@@ -222,7 +222,7 @@ void Application::connectCommands()
 
     main->setCommand(MainCommand::KaraokeSettings, [this, main] {
         main->closeHints();
-        openKaraokeWindow(m_model, *m_windows.Form47, *m_windows.Form46);
+        openKaraokeWindow(*m_windows.Form46);
     });
 
     main->setCommand(MainCommand::TextEffects, [this, main] {

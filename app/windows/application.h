@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/project/project_model.h"
 #include "app/windows/photo_commands.h"
 #include "app/windows/window_set.h"
 #include "assign/random_source.h"
-#include "app/workspace/program_folder.h"
+#include "core/project/project_model.h"
+#include "core/workspace/program_folder.h"
 #include "players/template_player.h"
 #include "ui/skin_pictures.h"
 

@@ -1,9 +1,9 @@
 #include "app/windows/binding_commands.h"
 
-#include "app/project/project_model.h"
 #include "app/windows/binding_picker_dialog.h"
 #include "app/windows/confirm_dialog.h"
 #include "app/windows/window_set.h"
+#include "core/project/project_model.h"
 #include "media/song_binding.h"
 #include "ui/message_box.h"
 

@@ -1,6 +1,6 @@
 #include "app/windows/binding_picker_dialog.h"
 
-#include "app/tables/string_table.h"
+#include "core/tables/string_table.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "app/windows/desktop_links.h"
 
-#include "app/base/desktop_launcher.h"
+#include "core/base/desktop_launcher.h"
 #include "ui/message_box.h"
 
 #include <QDesktopServices>

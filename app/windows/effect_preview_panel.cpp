@@ -1,6 +1,6 @@
 #include "app/windows/effect_preview_panel.h"
 
-#include "app/base/colour_number.h"
+#include "core/drawing/colour_number.h"
 
 #include <QLabel>
 

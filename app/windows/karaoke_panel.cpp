@@ -24,20 +24,16 @@ void KaraokePanel::showMoment(qint64 songMs)
 {
     if (!m_display)
         return;
-    KaraokePanelFrame frame = karaokePanelFrame(*m_display, m_display->scene.at(songMs), size());
-    const auto same = [](const std::optional<KaraokePanelLine> &x, const std::optional<KaraokePanelLine> &y) {
-        return x.has_value() == y.has_value()
-               && (!x || (x->line == y->line && x->wipedWidth == y->wipedWidth && x->rect == y->rect));
-    };
-    if (same(frame.a, m_frame.a) && same(frame.b, m_frame.b))
+    const KaraokePanelFrame frame = karaokePanelFrame(*m_display, m_display->scene.at(songMs), size());
+    if (frame == m_lines.frame())
         return;
-    m_frame = std::move(frame);
+    m_lines.show(*m_display, frame);
     update();
 }
 
 void KaraokePanel::clearLines()
 {
-    m_frame = KaraokePanelFrame();
+    m_lines.clear();
     update();
 }
 
@@ -45,8 +41,7 @@ void KaraokePanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    if (m_display)
-        paintKaraokePanel(painter, *m_display, m_frame);
+    m_lines.paint(painter);
 }
 
 } // namespace velumo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lyrics/karaoke_display.h"
+#include "lyrics/karaoke_lines.h"
 
 #include <QWidget>
 
@@ -9,7 +10,7 @@
 namespace velumo {
 
 // The karaoke window's preview panel Panel_ksc: 800 × 450, black, showing the karaoke of one
-// moment of the song.
+// moment of the song drawn as the album draws it.
 class KaraokePanel : public QWidget
 {
     Q_OBJECT
@@ -26,14 +27,14 @@ public:
     // Empties the panel (the four labels of the window): the display stays for the next moment.
     void clearLines();
 
-    const KaraokePanelFrame &frame() const { return m_frame; }
+    const KaraokePanelFrame &frame() const { return m_lines.frame(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     std::shared_ptr<const KaraokeDisplay> m_display;
-    KaraokePanelFrame m_frame;
+    KaraokeLines m_lines;
 };
 
 } // namespace velumo

@@ -1,13 +1,13 @@
 #include "app/windows/karaoke_window.h"
 
-#include "app/base/failure.h"
-#include "app/project/media_columns.h"
-#include "app/project/project_model.h"
 #include "app/windows/karaoke_match_dialog.h"
 #include "app/windows/karaoke_panel.h"
 #include "app/windows/karaoke_style_dialog.h"
 #include "app/windows/table_list_view.h"
-#include "app/workspace/program_folder.h"
+#include "core/base/failure.h"
+#include "core/project/media_columns.h"
+#include "core/project/project_model.h"
+#include "core/workspace/program_folder.h"
 #include "lyrics/chinese_script.h"
 #include "lyrics/karaoke_clock.h"
 #include "lyrics/karaoke_rows.h"
@@ -238,8 +238,8 @@ bool KaraokeWindow::parseScript(int row)
         copyKaraokeStyleToEdits(style, m_model.form46);
         const QString path = karaoke.cell(row, ksc_col::Path);
         const KscScript script = readKscFile(path);
-        auto display = std::make_shared<KaraokeDisplay>(prepareKaraokeDisplay(script, style, karaokeFont(style, style.size), chineseScript()));
-        fillPreviewTables(m_model.form46, script, display->unitWidths);
+        auto display = std::make_shared<KaraokeDisplay>(prepareKaraokeDisplay(script, style, karaokeFont(style, KaraokePanel::kSize), m_chinese.get()));
+        fillPreviewTables(m_model.form46, script);
         m_panel->setDisplay(std::move(display));
         m_scriptRow = row;
         m_scriptName->setText(QFileInfo(path).completeBaseName());
@@ -249,19 +249,6 @@ bool KaraokeWindow::parseScript(int row)
         tell(failure.message());
         return false;
     }
-}
-
-const ChineseScript *KaraokeWindow::chineseScript()
-{
-    // Without OpenCC's data the lines are shown as written rather than not at all.
-    if (!m_chinese && !m_chineseUnavailable) {
-        try {
-            m_chinese = std::make_unique<ChineseScript>();
-        } catch (const Failure &) {
-            m_chineseUnavailable = true;
-        }
-    }
-    return m_chinese.get();
 }
 
 void KaraokeWindow::clearPreview()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/windows/media_file_chooser.h"
+#include "lyrics/chinese_script.h"
 #include "ui/skinned_dialog.h"
 
 #include <memory>
@@ -14,7 +15,6 @@ class QTreeWidget;
 
 namespace velumo {
 
-class ChineseScript;
 class KaraokeMatchDialog;
 class KaraokePanel;
 class KaraokeStyleDialog;
@@ -89,7 +89,6 @@ private:
     void setEditingEnabled(bool enabled);
     void stopClock();
     void tell(const QString &message);
-    const ChineseScript *chineseScript();
 
     ProjectModel &m_model;
     const ProgramFolder &m_program;
@@ -113,8 +112,7 @@ private:
     QTimer *m_clock = nullptr;
 
     std::optional<int> m_scriptRow; // the karaoke row parsed for the preview
-    std::unique_ptr<ChineseScript> m_chinese;
-    bool m_chineseUnavailable = false;
+    ChineseScriptOnDemand m_chinese;
 };
 
 } // namespace velumo

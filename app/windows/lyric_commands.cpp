@@ -1,10 +1,10 @@
 #include "app/windows/lyric_commands.h"
 
-#include "app/project/project_model.h"
 #include "app/windows/confirm_dialog.h"
 #include "app/windows/import_progress_dialog.h"
 #include "app/windows/lyric_settings_dialog.h"
 #include "app/windows/window_set.h"
+#include "core/project/project_model.h"
 #include "media/lyric_delete.h"
 #include "media/lyric_import.h"
 #include "media/lyric_style.h"

@@ -1,6 +1,6 @@
 #include "app/windows/lyric_settings_dialog.h"
 
-#include "app/base/font_points.h"
+#include "core/base/font_points.h"
 
 #include "ui/colour_box.h"
 #include "ui/font_choices.h"

@@ -1,7 +1,6 @@
 #include "app/windows/main_window.h"
 
 #include "app/panels/summary_texts.h"
-#include "app/project/project_model.h"
 #include "app/windows/button_hints.h"
 #include "app/windows/hint_window.h"
 #include "app/windows/media_area.h"
@@ -9,6 +8,7 @@
 #include "app/windows/panel_pieces.h"
 #include "app/windows/right_column.h"
 #include "app/windows/selection_preview.h"
+#include "core/project/project_model.h"
 #include "ui/app_icon.h"
 #include "ui/message_box.h"
 #include "ui/reported_command.h"

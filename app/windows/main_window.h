@@ -4,7 +4,7 @@
 #include "app/panels/window_layout.h"
 #include "app/windows/command_set.h"
 #include "app/windows/main_commands.h"
-#include "app/workspace/program_folder.h"
+#include "core/workspace/program_folder.h"
 #include "ui/main_skin.h"
 #include "ui/skin_pictures.h"
 

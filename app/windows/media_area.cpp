@@ -1,9 +1,9 @@
 #include "app/windows/media_area.h"
 
 #include "app/panels/item_hint_text.h"
-#include "app/project/form1_state.h"
 #include "app/windows/hint_window.h"
 #include "app/windows/selection_preview.h"
+#include "core/project/form1_state.h"
 
 #include <QFileInfo>
 

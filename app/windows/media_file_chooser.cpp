@@ -1,6 +1,6 @@
 #include "app/windows/media_file_chooser.h"
 
-#include "app/workspace/program_folder.h"
+#include "core/workspace/program_folder.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

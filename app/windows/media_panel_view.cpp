@@ -3,8 +3,8 @@
 #include "app/panels/drop_target.h"
 #include "app/panels/item_exchange.h"
 #include "app/panels/thumbnail_grid.h"
-#include "app/project/form1_state.h"
 #include "app/windows/panel_pieces.h"
+#include "core/project/form1_state.h"
 
 #include <QCursor>
 #include <QFileInfo>

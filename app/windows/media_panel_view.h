@@ -2,7 +2,7 @@
 
 #include "app/panels/media_kind.h"
 #include "app/panels/scroll_mapping.h"
-#include "app/workspace/program_folder.h"
+#include "core/workspace/program_folder.h"
 #include "ui/main_skin.h"
 
 #include <QFrame>

@@ -1,9 +1,9 @@
 #include "app/windows/music_commands.h"
 
-#include "app/project/project_model.h"
 #include "app/windows/confirm_dialog.h"
 #include "app/windows/import_progress_dialog.h"
 #include "app/windows/window_set.h"
+#include "core/project/project_model.h"
 #include "media/music_delete.h"
 #include "media/music_import.h"
 #include "ui/message_box.h"

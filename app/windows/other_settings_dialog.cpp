@@ -1,6 +1,6 @@
 #include "app/windows/other_settings_dialog.h"
 
-#include "app/project/project_model.h"
+#include "core/project/project_model.h"
 #include "render/output/setting_tokens.h"
 #include "ui/settings_controls.h"
 

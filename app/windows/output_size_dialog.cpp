@@ -1,6 +1,6 @@
 #include "app/windows/output_size_dialog.h"
 
-#include "app/project/project_model.h"
+#include "core/project/project_model.h"
 #include "ui/settings_controls.h"
 #include "ui/skinned_combo_box.h"
 

@@ -1,7 +1,7 @@
 #include "app/windows/photo_commands.h"
 
-#include "app/project/project_model.h"
 #include "app/windows/photo_import_window.h"
+#include "core/project/project_model.h"
 #include "ui/message_box.h"
 
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #include "app/windows/photo_import_window.h"
 
-#include "app/base/failure.h"
-#include "app/project/project_model.h"
+#include "core/base/failure.h"
+#include "core/project/project_model.h"
 #include "media/photo_replacement.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "app/windows/photo_preview_command.h"
 
-#include "app/project/form1_state.h"
 #include "app/windows/photo_preview_window.h"
+#include "core/project/form1_state.h"
 #include "ui/message_box.h"
 
 using namespace Qt::Literals::StringLiterals;

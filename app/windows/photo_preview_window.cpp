@@ -1,7 +1,7 @@
 #include "app/windows/photo_preview_window.h"
 
-#include "app/base/failure.h"
-#include "app/project/form1_state.h"
+#include "core/base/failure.h"
+#include "core/project/form1_state.h"
 #include "preview/photo_preview_info.h"
 #include "templates/template_catalogue.h"
 #include "ui/message_box.h"

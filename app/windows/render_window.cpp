@@ -1,7 +1,7 @@
 #include "app/windows/render_window.h"
 
-#include "app/base/failure.h"
-#include "app/project/project_model.h"
+#include "core/base/failure.h"
+#include "core/project/project_model.h"
 #include "render/album_session.h"
 #include "render/conversion/render_scratch_files.h"
 #include "render/encoder/ffmpeg_mcl.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/workspace/program_folder.h"
+#include "core/workspace/program_folder.h"
 #include "players/template_player.h"
-#include "render/album_request.h"
+#include "render/output/album_request.h"
 #include "ui/skinned_dialog.h"
 
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "app/windows/replacement_picker_dialog.h"
 
-#include "app/project/column_captions.h"
-#include "app/tables/string_table.h"
 #include "app/windows/table_list_view.h"
+#include "core/project/column_captions.h"
+#include "core/tables/string_table.h"
 #include "ui/message_box.h"
 
 #include <QFileDialog>

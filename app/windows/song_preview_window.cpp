@@ -1,7 +1,7 @@
 #include "app/windows/song_preview_window.h"
 
-#include "app/base/failure.h"
 #include "app/windows/lyric_line_panel.h"
+#include "core/base/failure.h"
 #include "ui/message_box.h"
 #include "ui/settings_controls.h"
 #include "ui/skinned_combo_box.h"

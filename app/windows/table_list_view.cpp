@@ -1,6 +1,6 @@
 #include "app/windows/table_list_view.h"
 
-#include "app/tables/string_table.h"
+#include "core/tables/string_table.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>

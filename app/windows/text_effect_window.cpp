@@ -2,10 +2,10 @@
 
 #include "render/unseen_photos.h"
 
-#include "app/project/project_model.h"
 #include "app/windows/effect_list_view.h"
 #include "app/windows/effect_preview_panel.h"
 #include "app/windows/effect_settings_panel.h"
+#include "core/project/project_model.h"
 #include "effects/effect_list.h"
 #include "effects/effect_preview.h"
 #include "effects/text_effect.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/album_clock.h"
 #include "ui/skinned_dialog.h"
 
 #include <QElapsedTimer>
@@ -33,7 +34,7 @@ class TextEffectWindow : public ui::SkinnedDialog
 
 public:
     // How often the preview looks at its clock; the tick itself comes from the real time.
-    static constexpr int kClockIntervalMs = 40;
+    static constexpr int kClockIntervalMs = kAlbumFrameMs;
 
     TextEffectWindow(ProjectModel &model, const ProgramFolder &program, const ui::SkinPictures &skin,
                      QWidget *parent = nullptr);

@@ -1,6 +1,5 @@
 #include "app/windows/window_set.h"
 
-#include "app/project/project_model.h"
 #include "app/windows/album_length_dialog.h"
 #include "app/windows/binding_picker_dialog.h"
 #include "app/windows/confirm_dialog.h"
@@ -17,12 +16,13 @@
 #include "app/windows/output_size_dialog.h"
 #include "app/windows/photo_import_window.h"
 #include "app/windows/photo_preview_window.h"
+#include "app/windows/plugin_dialog.h"
 #include "app/windows/render_window.h"
 #include "app/windows/replacement_choice_dialog.h"
 #include "app/windows/replacement_picker_dialog.h"
 #include "app/windows/song_preview_window.h"
 #include "app/windows/text_effect_window.h"
-#include "app/windows/plugin_dialog.h"
+#include "core/project/project_model.h"
 #include "ui/message_box.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -59,7 +59,6 @@ std::vector<WindowTitle> windowTitles()
         {u"Form34"_s, u"相片使用效果预览"_s},
         {u"Form39"_s, u"输出相册尺寸"_s},
         {u"Form46"_s, u"卡拉OK设置"_s},
-        {u"Form47"_s, u"卡拉OK设置"_s},
         {u"Form48"_s, u"卡拉OK设置"_s},
         {u"Form49"_s, u"歌词类型选择"_s},
         {u"Form51"_s, u"查看匹配"_s},
@@ -134,8 +133,6 @@ QWidget *createWindow(WindowSet &windows, const WindowTitle &title, const ui::Sk
         return windows.Form39 = new OutputSizeDialog(services.model, skin, parent);
     if (title.objectName == u"Form46"_s)
         return windows.Form46 = new KaraokeWindow(services.model, services.program, skin, parent);
-    if (title.objectName == u"Form47"_s)
-        return windows.Form47 = new ImportProgressDialog(title.objectName, title.caption, u"卡拉OK设置初始化......"_s, skin, parent);
     if (title.objectName == u"Form48"_s)
         return windows.Form48 = new KaraokeStyleDialog(skin, parent);
     if (title.objectName == u"Form51"_s)

@@ -73,7 +73,6 @@ struct WindowSet
     PhotoPreviewWindow *Form34 = nullptr; // "相片使用效果预览"
     OutputSizeDialog *Form39 = nullptr; // "输出相册尺寸"
     KaraokeWindow *Form46 = nullptr;        // "卡拉OK设置"
-    ImportProgressDialog *Form47 = nullptr; // its first-opening initialisation
     KaraokeStyleDialog *Form48 = nullptr;   // karaoke style
     KaraokeMatchDialog *Form51 = nullptr;   // "查看匹配"
     LyricTypeDialog *Form49 = nullptr;  // "歌词类型选择"

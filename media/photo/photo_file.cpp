@@ -1,6 +1,6 @@
 #include "media/photo/photo_file.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 #include "media/photo/jpeg_structure.h"
 
 #include <QBuffer>

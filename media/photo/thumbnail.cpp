@@ -1,6 +1,6 @@
 #include "media/photo/thumbnail.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 
 #include <QBuffer>
 #include <QImageWriter>

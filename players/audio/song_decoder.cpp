@@ -1,6 +1,6 @@
 #include "players/audio/song_decoder.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "render/disc/disc_image_files.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 #include "render/output/output_naming.h"
 
 #include <QDir>

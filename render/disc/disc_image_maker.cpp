@@ -1,6 +1,7 @@
 #include "render/disc/disc_image_maker.h"
 
-#include "app/base/failure.h"
+#include "core/base/ascii_digits.h"
+#include "core/base/failure.h"
 #include "render/disc/disc_image_files.h"
 #include "render/disc/disc_tool_progress.h"
 
@@ -50,7 +51,7 @@ QString DiscImageMaker::volumeLabelFor(const QString &albumName)
     for (QChar c : albumName) {
         if (label.size() == 32)
             break;
-        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || isAsciiDigit(c))
             label += c.toUpper();
         else if ((c == u' ' || c == u'_' || c == u'-') && !label.isEmpty() && !label.endsWith(u'_'))
             label += u'_';

@@ -1,5 +1,8 @@
 #include "render/disc/disc_title.h"
 
+#include "core/base/album_clock.h"
+#include "core/base/clock_text.h"
+
 #include <QXmlStreamWriter>
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,12 +21,9 @@ QList<qint64> chapterFrames(const QList<qint64> &templateStarts)
 
 QString chapterTime(qint64 albumFrame)
 {
-    const qint64 milliseconds = albumFrame * 40; // 1000 / 25
+    const qint64 milliseconds = albumFrame * kAlbumFrameMs;
     const qint64 seconds = milliseconds / 1000;
-    return u"%1:%2:%3.%4"_s.arg(seconds / 3600)
-        .arg(seconds / 60 % 60, 2, 10, QChar(u'0'))
-        .arg(seconds % 60, 2, 10, QChar(u'0'))
-        .arg(milliseconds % 1000, 3, 10, QChar(u'0'));
+    return u"%1:%2.%3"_s.arg(seconds / 3600).arg(minutesSecondsText(seconds)).arg(milliseconds % 1000, 3, 10, QChar(u'0'));
 }
 
 QString authoringXml(const DiscTitle &title)

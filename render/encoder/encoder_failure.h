@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 #include "render/encoder/mcl_types.h"
 
 namespace velumo {

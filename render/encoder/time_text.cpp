@@ -1,16 +1,14 @@
 #include "render/encoder/time_text.h"
 
-#include <cmath>
+#include "core/base/clock_text.h"
 
-using namespace Qt::Literals::StringLiterals;
+#include <cmath>
 
 namespace velumo {
 
 QString conversionTimeText(double seconds)
 {
-    const qint64 whole = seconds > 0 ? qint64(std::floor(seconds)) : 0;
-    const QChar zero(u'0');
-    return u"%1:%2:%3"_s.arg(whole / 3600, 2, 10, zero).arg(whole / 60 % 60, 2, 10, zero).arg(whole % 60, 2, 10, zero);
+    return hoursMinutesSecondsText(seconds > 0 ? qint64(std::floor(seconds)) : 0);
 }
 
 } // namespace velumo

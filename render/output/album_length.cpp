@@ -1,6 +1,6 @@
 #include "render/output/album_length.h"
 
-#include "app/project/project_model.h"
+#include "core/project/project_model.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "render/output/album_preconditions.h"
 
-#include "app/base/failure.h"
-#include "app/project/form1_state.h"
+#include "core/base/failure.h"
+#include "core/project/form1_state.h"
 #include "render/output/output_naming.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/album_request.h"
+#include "render/output/album_request.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,6 +1,6 @@
 #include "render/output/output_size_selection.h"
 
-#include "app/project/dialog_states.h"
+#include "core/project/dialog_states.h"
 #include "render/output/output_kind.h"
 
 namespace velumo {

@@ -1,7 +1,7 @@
 #include "render/output/setting_tokens.h"
 
-#include "app/project/dialog_states.h"
-#include "app/project/form1_state.h"
+#include "core/project/dialog_states.h"
+#include "core/project/form1_state.h"
 
 #include <initializer_list>
 

@@ -1,8 +1,8 @@
 #include "app/windows/application.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 
-#include "app/project/media_columns.h"
+#include "app/windows/effect_settings_panel.h"
 #include "app/windows/exit_dialog.h"
 #include "app/windows/lyric_settings_dialog.h"
 #include "app/windows/main_window.h"
@@ -10,10 +10,10 @@
 #include "app/windows/photo_import_window.h"
 #include "app/windows/plugin_dialog.h"
 #include "app/windows/song_preview_window.h"
-#include "app/windows/effect_settings_panel.h"
 #include "app/windows/text_effect_window.h"
-#include "app/workspace/installed_library.h"
-#include "app/workspace/working_tree.h"
+#include "core/project/media_columns.h"
+#include "core/workspace/installed_library.h"
+#include "core/workspace/working_tree.h"
 #include "media/lyric_style.h"
 #include "media/media_lists.h"
 #include "templates/template_package.h"
@@ -114,7 +114,7 @@ TEST_F(ApplicationTest, CreatesEveryWindowOnceInOrder)
         u"Form1"_s, u"MainForm"_s, u"frmMain"_s, u"Form2"_s, u"Form3"_s, u"Form6"_s, u"Form8"_s,
         u"Form7"_s, u"Form9"_s, u"Form10"_s, u"Form11"_s, u"Form12"_s, u"Form13"_s, u"Form14"_s,
         u"Form15"_s, u"Form16"_s, u"Form17"_s, u"Form25"_s, u"Form28"_s, u"Form29"_s, u"Form30"_s,
-        u"Form31"_s, u"Form32"_s, u"Form33"_s, u"Form34"_s, u"Form39"_s, u"Form46"_s, u"Form47"_s,
+        u"Form31"_s, u"Form32"_s, u"Form33"_s, u"Form34"_s, u"Form39"_s, u"Form46"_s,
         u"Form48"_s, u"Form49"_s, u"Form51"_s, u"Form4"_s, u"Form65"_s};
     QStringList created;
     for (const QWidget *window : app->windows().inCreationOrder)

@@ -1,8 +1,8 @@
 // Opening folders and pages through the desktop's launcher. The launcher is a stand-in script
 // named xdg-open on PATH: what a desktop does with the request is not ours to test, only that
 // the request arrives whole and that a refusal reaches the user.
-#include "app/base/desktop_launcher.h"
 #include "app/windows/desktop_links.h"
+#include "core/base/desktop_launcher.h"
 #include "tests/app/modal_helper.h"
 #include "tests/support/temp_tree.h"
 #include "ui/message_box.h"

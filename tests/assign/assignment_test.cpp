@@ -2,9 +2,9 @@
 #include "assign/random_source.h"
 #include "assign/template_assignment.h"
 
-#include "app/base/failure.h"
-#include "app/project/form1_state.h"
-#include "app/project/photo_columns.h"
+#include "core/base/failure.h"
+#include "core/project/form1_state.h"
+#include "core/project/photo_columns.h"
 
 #include "tests/support/qt_printers.h"
 

@@ -1,9 +1,9 @@
 #include "assign/template_instances.h"
 
-#include "app/project/form1_state.h"
-#include "app/project/main_form_state.h"
-#include "app/project/photo_columns.h"
-#include "app/workspace/working_tree.h"
+#include "core/project/form1_state.h"
+#include "core/project/main_form_state.h"
+#include "core/project/photo_columns.h"
+#include "core/workspace/working_tree.h"
 #include "templates/template_package.h"
 #include "tests/support/temp_tree.h"
 

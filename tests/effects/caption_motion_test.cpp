@@ -4,8 +4,8 @@
 #include "effects/effect_catalogue.h"
 #include "effects/text_effect.h"
 
-#include "app/base/failure.h"
-#include "app/tables/string_table.h"
+#include "core/base/failure.h"
+#include "core/tables/string_table.h"
 #include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "effects/effect_list.h"
 #include "effects/effect_preview.h"
 
-#include "app/project/column_captions.h"
-#include "app/tables/string_table.h"
+#include "core/project/column_captions.h"
+#include "core/tables/string_table.h"
 #include "effects/effect_catalogue.h"
 #include "tests/support/qt_printers.h"
 

@@ -1,7 +1,7 @@
 // Karaoke script bytes in: decoded and parsed into karaoke lines, or refused with a message.
 // An accepted script keeps the parser's promises: no more lines and units than the work tables
 // hold, sides alternating from A, and every unit's time taken from its duration or zero.
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 #include "lyrics/ksc_file.h"
 #include "lyrics/ksc_units.h"
 #include "tests/fuzz/fuzz_entry.h"

@@ -1,7 +1,7 @@
 // Lyric file bytes in: decoded as text and parsed into the result table, or refused with a
 // message. The parse must also keep its own promises: the first result row is ("00:00", "")
 // and every other row comes from a pair.
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 #include "media/lrc_parser.h"
 #include "media/lrc_text.h"
 #include "tests/fuzz/fuzz_entry.h"

@@ -1,7 +1,7 @@
 // Template package bytes in: unpacked layer after layer, as a package is, until a layer is
 // refused or the package's layer count is reached. Every layer that unpacks must hold exactly
 // the length it states, and packing it again must give it back.
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 #include "templates/packed_layer.h"
 #include "templates/template_package.h"
 #include "tests/fuzz/fuzz_entry.h"

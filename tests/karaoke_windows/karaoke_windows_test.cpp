@@ -1,13 +1,15 @@
 // The karaoke window driven through its buttons, headless: importing and selecting scripts,
 // deleting them, the match and style windows, and the preview over a real song.
-#include "app/project/media_columns.h"
-#include "app/project/project_model.h"
 #include "app/windows/karaoke_match_dialog.h"
 #include "app/windows/karaoke_panel.h"
 #include "app/windows/karaoke_style_dialog.h"
 #include "app/windows/karaoke_window.h"
-#include "app/workspace/program_folder.h"
+#include "core/base/album_clock.h"
+#include "core/project/media_columns.h"
+#include "core/project/project_model.h"
+#include "core/workspace/program_folder.h"
 #include "players/audio/ffmpeg_media_player.h"
+#include "render/karaoke_track.h"
 #include "tests/app/modal_helper.h"
 #include "tests/songs/song_fixtures.h"
 #include "tests/support/temp_tree.h"
@@ -17,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -171,8 +174,6 @@ TEST_F(KaraokeWindowTest, SelectingParsesTheRowAndABrokenScriptLeavesTheOthersUs
     ASSERT_EQ(lines.rowCount(), 2);
     EXPECT_EQ(lines.row(0).mid(4, 5), (QStringList{u"00:18"_s, u"00:23"_s, u"00:19"_s, u"A"_s, u"我们Hi"_s}));
     EXPECT_EQ(lines.cell(1, 7), u"B"_s);
-    EXPECT_EQ(model.form46.suiListView_KSC_3.cell(1, 1), u"9"_s) << "350 ms is 9 frames";
-    EXPECT_EQ(model.form46.suiListView_KSC_4.cell(3, 1), u"Hi"_s);
     EXPECT_EQ(model.form46.Edit_cuti.text(), u"T"_s) << "the row's style is in the hidden edits";
 }
 
@@ -362,3 +363,43 @@ TEST_F(KaraokeWindowTest, PreviewWipesTheLineFromTheLeftWhileTheSongPlaysAndStop
     }
     EXPECT_EQ(lit, 0) << "the panel is black again";
 }
+
+TEST_F(KaraokeWindowTest, ThePreviewShowsWhatTheAlbumShowsAtTheSameMoment)
+{
+    addSong(u"歌"_s, u"/m/歌.mp3"_s);
+    window.prepareOpening();
+    // An upper line sung from 1.0 s and a lower one from 1.8 s, in a style of the user's.
+    importScripts({writeScript(u"词.ksc"_s, kscLine("00:01.000", "00:02.000", "我们[Hi]", "300,300,400")
+                                                + kscLine("00:01.800", "00:03.000", "唱歌", "600,600"))});
+    model.form1.suiListView_ksc.setCell(0, ksc_col::Size, u"34"_s);
+    model.form1.suiListView_ksc.setCell(0, ksc_col::Italic, u"T"_s);
+    clickList(0);
+    ASSERT_FALSE(messages.isVisible());
+    model.form49.Edit1_shiyong_lrc_or_ksc.setText(u"shiyong_ksc"_s);
+    // The album at the panel's own size draws the same picture, pixel for pixel.
+    KaraokeTrack album(model.form1, model.form49, model.frmMain, KaraokePanel::kSize);
+    album.start({{0, 0.0, 10.0}});
+
+    // Before the wipe, within a unit, the lower line being sung, both complete.
+    for (const qint64 frame : {12, 31, 52, 90}) {
+        SCOPED_TRACE(frame);
+        window.panel()->showMoment(songMsAt(frame, 0.0));
+        const QImage preview = window.panel()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        QImage frameImage(KaraokePanel::kSize, QImage::Format_RGB32);
+        frameImage.fill(Qt::black);
+        QPainter painter(&frameImage);
+        album.showFrame(frame);
+        album.paint(painter);
+        painter.end();
+
+        int lit = 0;
+        for (int y = 0; y < preview.height(); ++y) {
+            for (int x = 0; x < preview.width(); ++x)
+                lit += qGray(preview.pixel(x, y)) > 40;
+        }
+        ASSERT_GT(lit, 200) << "the preview shows the lines";
+        EXPECT_TRUE(preview == frameImage) << "the preview and the album differ";
+    }
+}
+

@@ -1,11 +1,11 @@
 // The lyric settings window Form16 and the "歌词设置" command, headless: the window's choices
 // and live sample, and what the command asks, tells and stores.
-#include "app/project/media_columns.h"
-#include "app/project/project_model.h"
 #include "app/windows/lyric_commands.h"
 #include "app/windows/lyric_settings_dialog.h"
 #include "app/windows/window_set.h"
-#include "app/workspace/program_folder.h"
+#include "core/project/media_columns.h"
+#include "core/project/project_model.h"
+#include "core/workspace/program_folder.h"
 #include "media/lyric_style.h"
 #include "media/media_lists.h"
 #include "tests/app/modal_helper.h"

@@ -1,7 +1,7 @@
 // The LRC lyric style without windows: what a row holds, what "确定" writes back, where a line
 // is placed, and the size the album draws it at.
-#include "app/project/form1_state.h"
-#include "app/project/media_columns.h"
+#include "core/project/form1_state.h"
+#include "core/project/media_columns.h"
 #include "media/lyric_style.h"
 #include "media/media_lists.h"
 #include "render/lyric_line.h"

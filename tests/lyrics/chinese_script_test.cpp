@@ -1,7 +1,7 @@
 // Simplified and traditional Chinese for karaoke lines, through OpenCC's installed data.
 #include "lyrics/chinese_script.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_tree.h"
 

@@ -1,8 +1,8 @@
 // The karaoke window's tables without the window: imported rows and their list, deleting,
 // the match view, the preview's work tables filled from a script, and storing a style.
-#include "app/project/column_captions.h"
-#include "app/project/form46_state.h"
-#include "app/tables/string_table.h"
+#include "core/project/column_captions.h"
+#include "core/project/form46_state.h"
+#include "core/tables/string_table.h"
 #include "lyrics/karaoke_clock.h"
 #include "lyrics/karaoke_rows.h"
 #include "lyrics/karaoke_style.h"
@@ -22,15 +22,6 @@ QStringList names(const StringTable &table)
     QStringList out;
     for (int r = 0; r < table.rowCount(); ++r)
         out << table.caption(r) + u' ' + table.cell(r, 1);
-    return out;
-}
-
-// Column `line + 1` of a grid, rows 0..count: the count and the unit values of one line.
-QStringList gridLine(const StringTable &grid, int line, int rows)
-{
-    QStringList out;
-    for (int r = 0; r < rows; ++r)
-        out << grid.cell(r, line + 1);
     return out;
 }
 
@@ -130,26 +121,9 @@ TEST_F(KaraokeRowsTest, MatchViewPairsRowIWithSongIWhicheverSideIsLonger)
                                   {u"4"_s, QString(), sep, u"词四"_s}}));
 }
 
-TEST(KaraokeWorkTables, FirstOpeningMakesGridsOfZerosWithProgress)
+TEST(KaraokeWorkTables, PreviewTablesHoldTheScriptsLinesAndTimes)
 {
     Form46State state;
-    int steps = 0;
-    createKaraokeGrids(karaokeGridsOf(state), [&] { ++steps; });
-    EXPECT_EQ(steps, 200) << "100 columns and 100 rows";
-    for (const StringTable *grid : karaokeGridsOf(state)) {
-        SCOPED_TRACE(grid->name().toStdString());
-        ASSERT_EQ(grid->rowCount(), 100);
-        EXPECT_EQ(grid->caption(0), u"1"_s);
-        EXPECT_EQ(grid->caption(99), u"100"_s);
-        EXPECT_EQ(grid->cell(0, 1), u"0"_s);
-        EXPECT_EQ(grid->cell(99, 100), u"0"_s);
-    }
-}
-
-TEST(KaraokeWorkTables, PreviewTablesHoldTheScriptsLinesTimesAndUnits)
-{
-    Form46State state;
-    createKaraokeGrids(karaokeGridsOf(state));
     const QStringList file = {
         u"karaoke.rows := 2;"_s,
         u"karaoke.add('00:19.171', '00:22.525', '我们[Hi]', '350,430,800');"_s,
@@ -157,8 +131,7 @@ TEST(KaraokeWorkTables, PreviewTablesHoldTheScriptsLinesTimesAndUnits)
         u"karaoke.add('00:23.000', '00:24.900', '你好', '20,60,100');"_s,
     };
     const KscScript script = parseKscLines(file, u"歌.ksc"_s);
-    // Widths as the preview font measured them.
-    fillPreviewTables(state, script, {{24, 26, 18}, {30, 31}});
+    fillPreviewTables(state, script);
 
     EXPECT_EQ(state.suiListView_KSC_1.rowCount(), 4);
     EXPECT_EQ(state.suiListView_KSC_1.row(1), (QStringList{u"2"_s, file[1]}));
@@ -171,51 +144,20 @@ TEST(KaraokeWorkTables, PreviewTablesHoldTheScriptsLinesTimesAndUnits)
               (QStringList{u"00:22"_s, u"00:25"_s, u"00:23"_s, u"B"_s, u"你好"_s}));
     EXPECT_EQ(state.suiListView_chuxianshijian.row(1), QStringList{u"00:22"_s});
     EXPECT_EQ(state.suiListView_yinqushijian.row(0), QStringList{u"00:23"_s});
-
-    const struct
-    {
-        const StringTable &grid;
-        QStringList line0;
-        QStringList line1;
-    } grids[] = {
-        // Frames at 25 per second, rounded half to even: 8.75 → 9, 0.5 → 0, 1.5 → 2.
-        {state.suiListView_KSC_3, {u"3"_s, u"9"_s, u"11"_s, u"20"_s, u"0"_s}, {u"3"_s, u"0"_s, u"2"_s, u"2"_s, u"0"_s}},
-        {state.suiListView_KSC_4, {u"3"_s, u"我"_s, u"们"_s, u"Hi"_s, u"0"_s}, {u"2"_s, u"你"_s, u"好"_s, u"0"_s, u"0"_s}},
-        {state.suiListView_KSC_5, {u"3"_s, u"24"_s, u"50"_s, u"68"_s, u"0"_s}, {u"2"_s, u"30"_s, u"61"_s, u"0"_s, u"0"_s}},
-        // Durations as written, the third of line 2 kept without a unit.
-        {state.suiListView_KSC_6, {u"3"_s, u"350"_s, u"430"_s, u"800"_s, u"0"_s},
-         {u"3"_s, u"20"_s, u"60"_s, u"100"_s, u"0"_s}},
-        // The preview's steps are milliseconds of the song.
-        {state.suiListView_KSC_7, {u"3"_s, u"350"_s, u"430"_s, u"800"_s, u"0"_s}, {u"2"_s, u"20"_s, u"60"_s, u"0"_s, u"0"_s}},
-    };
-    for (const auto &g : grids) {
-        SCOPED_TRACE(g.grid.name().toStdString());
-        EXPECT_EQ(gridLine(g.grid, 0, 5), g.line0);
-        EXPECT_EQ(gridLine(g.grid, 1, 5), g.line1);
-        EXPECT_EQ(g.grid.cell(0, 3), u"0"_s) << "no third line";
-    }
 }
 
 TEST(KaraokeWorkTables, AShorterScriptLeavesNothingOfTheOneBefore)
 {
     Form46State state;
-    createKaraokeGrids(karaokeGridsOf(state));
     fillPreviewTables(state,
                       parseKscLines({u"karaoke.add('00:01.000', '00:02.000', '一二三', '100,100,100');"_s,
                                      u"karaoke.add('00:03.000', '00:04.000', '四五', '100,100');"_s},
-                                    u"a.ksc"_s),
-                      {{10, 10, 10}, {10, 10}});
-    fillPreviewTables(state, parseKscLines({u"karaoke.add('00:05.000', '00:06.000', '六', '200');"_s}, u"b.ksc"_s),
-                      {{12}});
+                                    u"a.ksc"_s));
+    fillPreviewTables(state, parseKscLines({u"karaoke.add('00:05.000', '00:06.000', '六', '200');"_s}, u"b.ksc"_s));
 
     EXPECT_EQ(state.suiListView_KSC_2.rowCount(), 1);
     EXPECT_EQ(state.suiListView_chuxianshijian.rowCount(), 1);
     EXPECT_EQ(state.suiListView_KSC_1.rowCount(), 1);
-    for (const StringTable *grid : karaokeGridsOf(state)) {
-        SCOPED_TRACE(grid->name().toStdString());
-        EXPECT_EQ(gridLine(*grid, 0, 4).mid(2), (QStringList{u"0"_s, u"0"_s})) << "units 2 and 3 of the old line";
-        EXPECT_EQ(gridLine(*grid, 1, 3), (QStringList{u"0"_s, u"0"_s, u"0"_s})) << "the old second line";
-    }
 }
 
 TEST(KaraokeStyleStore, OkWritesTheEditsTheTableRowAndTheListRow)

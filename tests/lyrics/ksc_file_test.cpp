@@ -2,7 +2,7 @@
 // script, each refused with a message naming it.
 #include "lyrics/ksc_file.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_tree.h"
 

@@ -2,9 +2,9 @@
 // durations and units of every karaoke.add line, and the scripts that are refused.
 #include "lyrics/ksc_parser.h"
 
-#include "app/base/failure.h"
-#include "tests/support/qt_printers.h"
+#include "core/base/failure.h"
 #include "tests/lyrics/ksc_lines.h"
+#include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "tests/media/photo_album_fixture.h"
 
-#include "app/base/failure.h"
-#include "app/project/photo_columns.h"
-#include "app/workspace/working_tree.h"
+#include "core/base/failure.h"
+#include "core/project/photo_columns.h"
+#include "core/workspace/working_tree.h"
 #include "media/photo_import.h"
 #include "templates/template_catalogue.h"
 #include "templates/template_package.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/project/project_model.h"
-#include "app/workspace/program_folder.h"
 #include "assign/random_source.h"
+#include "core/project/project_model.h"
+#include "core/workspace/program_folder.h"
 #include "tests/support/temp_tree.h"
 
 #include <QColor>

@@ -2,8 +2,8 @@
 // thumbnail and slot photo is read back and told apart by the flat colour of its photo.
 #include "media/photo_delete.h"
 
-#include "app/base/failure.h"
-#include "app/project/photo_columns.h"
+#include "core/base/failure.h"
+#include "core/project/photo_columns.h"
 #include "media/photo_replacement.h"
 #include "tests/media/photo_album_fixture.h"
 #include "tests/support/qt_printers.h"

@@ -1,6 +1,6 @@
 #include "media/photo/photo_file.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 #include "tests/support/jpeg_fixtures.h"
 #include "tests/support/temp_tree.h"
 

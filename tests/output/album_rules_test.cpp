@@ -1,6 +1,6 @@
 // What the make-album commands check, and the choices of the settings windows.
-#include "app/base/failure.h"
-#include "app/project/project_model.h"
+#include "core/base/failure.h"
+#include "core/project/project_model.h"
 #include "render/output/album_length.h"
 #include "render/output/album_preconditions.h"
 #include "render/output/setting_tokens.h"

@@ -1,5 +1,5 @@
 // The output size window's choices and the names an album gets from the save dialog.
-#include "app/project/dialog_states.h"
+#include "core/project/dialog_states.h"
 #include "render/output/output_kind.h"
 #include "render/output/output_naming.h"
 #include "render/output/output_size_selection.h"

@@ -1,13 +1,13 @@
 // The make-album commands from the click to the render request, headless: the checks, the
 // size window, the save dialog, the lyric type question, and what reaches the render window.
-#include "app/project/media_columns.h"
-#include "app/project/photo_columns.h"
-#include "app/project/project_model.h"
 #include "app/windows/album_commands.h"
 #include "app/windows/album_length_dialog.h"
 #include "app/windows/lyric_type_dialog.h"
 #include "app/windows/other_settings_dialog.h"
 #include "app/windows/output_size_dialog.h"
+#include "core/project/media_columns.h"
+#include "core/project/photo_columns.h"
+#include "core/project/project_model.h"
 #include "render/output/output_kind.h"
 #include "tests/app/modal_helper.h"
 #include "tests/encoder/media_probe.h"

@@ -1,11 +1,11 @@
 // The three settings windows and the lyric type window, headless: what each choice writes and
 // what each window shows when it opens.
-#include "app/project/project_model.h"
 #include "app/windows/album_commands.h"
 #include "app/windows/album_length_dialog.h"
 #include "app/windows/lyric_type_dialog.h"
 #include "app/windows/other_settings_dialog.h"
 #include "app/windows/output_size_dialog.h"
+#include "core/project/project_model.h"
 #include "render/output/output_kind.h"
 #include "render/output/output_naming.h"
 #include "tests/app/modal_helper.h"

@@ -1,8 +1,8 @@
-#include "app/base/failure.h"
 #include "app/panels/drop_target.h"
 #include "app/panels/item_exchange.h"
-#include "app/project/form1_state.h"
-#include "app/workspace/program_folder.h"
+#include "core/base/failure.h"
+#include "core/project/form1_state.h"
+#include "core/workspace/program_folder.h"
 #include "tests/panels/media_rows.h"
 #include "tests/support/temp_tree.h"
 

@@ -1,6 +1,6 @@
 #include "tests/panels/media_rows.h"
 
-#include "app/project/form1_state.h"
+#include "core/project/form1_state.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "app/panels/item_hint_text.h"
 #include "app/panels/preview_fit.h"
 #include "app/panels/summary_texts.h"
-#include "app/project/form1_state.h"
+#include "core/project/form1_state.h"
 #include "tests/panels/media_rows.h"
 
 #include <gtest/gtest.h>

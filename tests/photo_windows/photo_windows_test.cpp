@@ -1,11 +1,11 @@
 // The photo delete windows Form9, Form10 and Form11 driven through the panel's commands,
 // headless: what each asks and tells, and what the tables and the working tree hold afterwards.
-#include "app/project/photo_columns.h"
 #include "app/windows/confirm_dialog.h"
 #include "app/windows/photo_delete_commands.h"
 #include "app/windows/photo_import_window.h"
 #include "app/windows/replacement_choice_dialog.h"
 #include "app/windows/replacement_picker_dialog.h"
+#include "core/project/photo_columns.h"
 #include "tests/app/modal_helper.h"
 #include "tests/media/photo_album_fixture.h"
 #include "tests/support/qt_printers.h"

@@ -1,7 +1,7 @@
 // The whole player: movies written to disk by the project's writer, read back, run and painted.
 #include "players/swf_template_player.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 #include "players/swf/writer/movie_writer.h"
 #include "tests/support/colour_match.h"
 #include "tests/support/temp_tree.h"

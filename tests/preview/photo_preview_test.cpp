@@ -1,9 +1,9 @@
 #include "preview/photo_preview.h"
 
-#include "app/base/failure.h"
-#include "app/project/photo_columns.h"
-#include "app/project/project_model.h"
-#include "app/workspace/working_tree.h"
+#include "core/base/failure.h"
+#include "core/project/photo_columns.h"
+#include "core/project/project_model.h"
+#include "core/workspace/working_tree.h"
 #include "render/album_renderer.h"
 #include "render/opening_picture.h"
 #include "tests/render/render_fixtures.h"

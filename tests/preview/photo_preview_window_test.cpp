@@ -1,9 +1,9 @@
 #include "app/windows/photo_preview_command.h"
 #include "app/windows/photo_preview_window.h"
 
-#include "app/project/photo_columns.h"
-#include "app/project/project_model.h"
-#include "app/workspace/working_tree.h"
+#include "core/project/photo_columns.h"
+#include "core/project/project_model.h"
+#include "core/workspace/working_tree.h"
 #include "tests/app/modal_helper.h"
 #include "tests/render/render_fixtures.h"
 #include "tests/support/jpeg_fixtures.h"

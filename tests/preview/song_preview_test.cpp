@@ -3,16 +3,15 @@
 // songs or lyrics that have gone.
 #include "preview/song_preview.h"
 
-#include "app/base/failure.h"
-#include "app/project/form1_state.h"
-#include "app/project/media_columns.h"
-#include "app/project/project_model.h"
+#include "core/base/failure.h"
+#include "core/project/form1_state.h"
+#include "core/project/media_columns.h"
+#include "core/project/project_model.h"
 #include "media/lrc_tables.h"
 #include "media/lyric_import.h"
 #include "media/lyric_style.h"
 #include "media/music_import.h"
 #include "players/audio/ffmpeg_media_player.h"
-#include "render/frame_time.h"
 #include "tests/songs/song_fixtures.h"
 #include "tests/support/temp_tree.h"
 
@@ -170,18 +169,6 @@ TEST_F(SongPreviewTest, PlayingSaysWhatIsNotChosenYet)
         EXPECT_FALSE(preview.isPlaying());
         EXPECT_NE(player.mode(), MediaMode::Playing);
     }
-}
-
-TEST_F(SongPreviewTest, TimesShowMinutesAndSecondsWithoutTheHours)
-{
-    const struct
-    {
-        qint64 seconds;
-        QString text;
-    } cases[] = {{0, u"00:00"_s}, {9, u"00:09"_s}, {65, u"01:05"_s}, {3599, u"59:59"_s},
-                 {3600, u"00:00"_s}, {3725, u"02:05"_s}};
-    for (const auto &c : cases)
-        EXPECT_EQ(minutesSecondsText(c.seconds), c.text) << c.seconds;
 }
 
 TEST_F(SongPreviewTest, ChoosingASongShowsItsMeasuredLength)

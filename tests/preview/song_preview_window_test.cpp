@@ -3,7 +3,7 @@
 #include "app/windows/song_preview_command.h"
 #include "app/windows/song_preview_window.h"
 
-#include "app/project/project_model.h"
+#include "core/project/project_model.h"
 #include "media/lyric_import.h"
 #include "media/lyric_style.h"
 #include "media/music_import.h"

@@ -1,6 +1,6 @@
 // An album made after photos were deleted and one was replaced: the album file is decoded and
 // every frame's centre tells which photo it shows (each photo is one flat colour).
-#include "app/project/photo_columns.h"
+#include "core/project/photo_columns.h"
 #include "media/photo_delete.h"
 #include "media/photo_replacement.h"
 #include "render/album_session.h"

@@ -1,8 +1,8 @@
 #include "render/album_renderer.h"
 
-#include "app/project/photo_columns.h"
-#include "app/project/project_model.h"
-#include "app/workspace/working_tree.h"
+#include "core/project/photo_columns.h"
+#include "core/project/project_model.h"
+#include "core/workspace/working_tree.h"
 #include "templates/template_catalogue.h"
 #include "tests/encoder/media_probe.h"
 #include "tests/render/render_fixtures.h"

@@ -1,8 +1,8 @@
 #include "render/album_session.h"
 
-#include "app/base/failure.h"
-#include "app/project/project_model.h"
-#include "app/workspace/working_tree.h"
+#include "core/base/failure.h"
+#include "core/project/project_model.h"
+#include "core/workspace/working_tree.h"
 #include "render/album_renderer.h"
 #include "render/encoder/ffmpeg_mcl.h"
 #include "tests/encoder/media_probe.h"

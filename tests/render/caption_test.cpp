@@ -2,8 +2,8 @@
 // how far it has moved two seconds later, and that a second render shows the same.
 #include "render/album_session.h"
 
-#include "app/project/project_model.h"
-#include "app/workspace/working_tree.h"
+#include "core/project/project_model.h"
+#include "core/workspace/working_tree.h"
 #include "effects/effect_catalogue.h"
 #include "effects/text_effect.h"
 #include "render/encoder/ffmpeg_mcl.h"

@@ -4,8 +4,8 @@
 
 #include "render/album_session.h"
 
-#include "app/project/project_model.h"
-#include "app/workspace/working_tree.h"
+#include "core/project/project_model.h"
+#include "core/workspace/working_tree.h"
 #include "render/encoder/ffmpeg_mcl.h"
 #include "tests/encoder/media_probe.h"
 #include "tests/render/render_fixtures.h"

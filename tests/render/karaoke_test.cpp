@@ -3,8 +3,8 @@
 #include "render/album_session.h"
 #include "render/karaoke_track.h"
 
-#include "app/project/project_model.h"
-#include "app/workspace/working_tree.h"
+#include "core/project/project_model.h"
+#include "core/workspace/working_tree.h"
 #include "render/encoder/ffmpeg_mcl.h"
 #include "tests/encoder/media_probe.h"
 #include "tests/render/heard_songs.h"
@@ -59,6 +59,21 @@ protected:
                                                u"16711680"_s, form});
     }
 
+    // Renders the album of the tables as a DVD MPEG `width` x `height`; returns its path.
+    QString renderDvd(int width, int height)
+    {
+        AlbumRequest request;
+        request.kind = OutputKind::Dvd;
+        request.videoOut = request.audioOut = tree.abs(u"album.mpg"_s);
+        request.shownName = u"album"_s;
+        request.width = width;
+        request.height = height;
+        FfmpegMcl library;
+        AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, {});
+        session.run(request);
+        return request.videoOut;
+    }
+
     TempTree tree;
     ProgramFolder program{tree.path()};
     ProjectModel model;
@@ -89,7 +104,8 @@ TEST_F(KaraokeTrackTest, LinesStandWhereTheWindowPutsThemScaledToTheFrame)
     EXPECT_TRUE(track.font().bold());
     EXPECT_EQ(track.upper().position(), QPoint(180, 811));
     const int lowerWidth = QFontMetrics(track.font()).horizontalAdvance(u"一二"_s);
-    EXPECT_EQ(track.lower().position(), QPoint(1920 - (lowerWidth + 10) - 20, 931));
+    // The panel's 10-pixel padding and 20-pixel margin, 2.4 times as wide as the font.
+    EXPECT_EQ(track.lower().position(), QPoint(1920 - (lowerWidth + 24) - 48, 931));
 
     // Half the size at 960 x 540: the same picture, smaller.
     KaraokeTrack half(model.form1, model.form49, model.frmMain, QSize(960, 540));
@@ -237,21 +253,13 @@ TEST_F(KaraokeAlbumTest, EveryUnitIsWipedWhenItIsSungInEverySong)
 {
     model.form2.RadioButton1 = false; // as long as the music
     model.form2.RadioButton2 = true;
-    AlbumRequest request;
-    request.kind = OutputKind::Dvd;
-    request.videoOut = request.audioOut = tree.abs(u"album.mpg"_s);
-    request.shownName = u"album"_s;
-    request.width = kKaraokeWidth;
-    request.height = kKaraokeHeight;
-    FfmpegMcl library;
-    AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, {});
-    session.run(request);
+    const QString album = renderDvd(kKaraokeWidth, kKaraokeHeight);
 
-    const test::HeardSongs heard = test::hearSongs(request.videoOut, {300, 900, 2000});
+    const test::HeardSongs heard = test::hearSongs(album, {300, 900, 2000});
     ASSERT_EQ(heard.starts.size(), 3u);
     std::vector<int> upper;
     std::vector<int> lower;
-    for (const QImage &band : test::decodeVideoBand(request.videoOut, QRect(0, 250, kKaraokeWidth, kKaraokeHeight - 250))) {
+    for (const QImage &band : test::decodeVideoBand(album, QRect(0, 250, kKaraokeWidth, kKaraokeHeight - 250))) {
         upper.push_back(wipedColumns(band, true));
         lower.push_back(wipedColumns(band, false));
     }
@@ -274,4 +282,62 @@ TEST_F(KaraokeAlbumTest, EveryUnitIsWipedWhenItIsSungInEverySong)
         ASSERT_EQ(upper[size_t(frame)] + lower[size_t(frame)], 0) << "frame " << frame;
 }
 
+// A lyric line and a karaoke line timed alike, 5.010 s into the song: the lyric line in green,
+// the karaoke's first unit (10 ms long, so wiped whole at once) in blue.
+class OneSongClockTest : public KaraokeFixture, public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        working_tree::prepare(program);
+        tree.writeFile(u"smxcwjj/tp_wjj/tp_wjj/tp_wjj_zuihou/w_j_zuihou.rar"_s, test::closingTemplate(30, Qt::darkGray));
+        test::addInstance(tree, model, 1, 800, Qt::darkGray, test::slotTemplate(800));
+        const QString song = tree.abs(u"歌曲1.mp3"_s);
+        test::makeTone(song, 7.0, 44100, 2, 600);
+        model.form1.ListView_daoru_yinyue.appendRow({u"1"_s, u"歌曲1"_s, u".mp3"_s, song, u"00:00:07"_s, u"175"_s,
+                                                     u"key1"_s, u"歌词1"_s});
+        tree.writeFile(u"歌词1.lrc"_s, u"[00:05.01]国国国国\n"_s.toUtf8());
+        model.form1.ListView_daoru_LRC.appendRow({u"1"_s, u"歌词1"_s, u".lrc"_s, tree.abs(u"歌词1.lrc"_s), u"key1"_s,
+                                                  u"歌曲1"_s, u"clLime"_s, u"65280"_s, u"36"_s, u"黑体"_s, u"cuti"_s,
+                                                  u"wu"_s, u"wu"_s, u"juzhong"_s, u"shangmian"_s});
+        addScript(scriptOf({addLine(u"00:05.010"_s, u"00:06.500"_s, u"国国"_s, u"10,1400"_s)}), u"40"_s);
+        model.form49.Edit1_shiyong_lrc_or_ksc.setText(u"shiyong_lrcksc"_s);
+        model.form2.RadioButton1 = false; // as long as the music
+        model.form2.RadioButton2 = true;
+    }
+};
+
+TEST_F(OneSongClockTest, ALyricLineAndAKaraokeUnitTimedAlikeComeOnTheSameFrame)
+{
+    const QString album = renderDvd(kKaraokeWidth, kKaraokeHeight);
+
+    const test::HeardSongs heard = test::hearSongs(album, {600});
+    ASSERT_EQ(heard.starts.size(), 1u);
+    std::optional<int> lyricFrame;
+    std::optional<int> wipeFrame;
+    int frame = 0;
+    for (const QImage &picture : test::decodeVideoBand(album, QRect(0, 0, kKaraokeWidth, kKaraokeHeight))) {
+        int green = 0;
+        int blue = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c(picture.pixel(x, y));
+                green += c.green() > 150 && c.red() < 100 && c.blue() < 100;
+                blue += c.blue() > 150 && c.red() < 100 && c.green() < 100;
+            }
+        }
+        if (!lyricFrame && green > 40)
+            lyricFrame = frame;
+        if (!wipeFrame && blue > 40)
+            wipeFrame = frame;
+        ++frame;
+    }
+    ASSERT_TRUE(lyricFrame) << "the lyric line never shows";
+    ASSERT_TRUE(wipeFrame) << "the karaoke unit is never wiped";
+    EXPECT_EQ(*lyricFrame, *wipeFrame) << "the lyric line and the wipe start on different frames";
+    // Both on the frame nearest to their time in the song as heard.
+    EXPECT_NEAR(*lyricFrame * test::kFrameSeconds, heard.starts[0] + 5.01, test::kFrameSeconds);
+}
+
 } // namespace
+

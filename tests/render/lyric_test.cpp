@@ -1,9 +1,9 @@
 #include "render/lyric_line.h"
 #include "render/lyric_track.h"
 
-#include "app/project/dialog_states.h"
-#include "app/project/form1_state.h"
-#include "app/project/frm_main_state.h"
+#include "core/project/dialog_states.h"
+#include "core/project/form1_state.h"
+#include "core/project/frm_main_state.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_tree.h"
 

@@ -1,11 +1,11 @@
 #include "tests/render/render_fixtures.h"
 
-#include "app/project/photo_columns.h"
-#include "app/project/project_model.h"
+#include "core/project/photo_columns.h"
+#include "core/project/project_model.h"
 #include "players/swf/writer/action_assembler.h"
+#include "players/swf/writer/movie_writer.h"
 #include "tests/support/jpeg_fixtures.h"
 #include "tests/support/temp_tree.h"
-#include "players/swf/writer/movie_writer.h"
 #include "tools/template_author/composer.h"
 
 #include <QImage>

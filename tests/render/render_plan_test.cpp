@@ -1,8 +1,8 @@
 #include "render/render_plan.h"
 
-#include "app/project/form1_state.h"
-#include "app/project/frm_main_state.h"
-#include "app/project/photo_columns.h"
+#include "core/project/form1_state.h"
+#include "core/project/frm_main_state.h"
+#include "core/project/photo_columns.h"
 #include "tests/encoder/media_probe.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_tree.h"

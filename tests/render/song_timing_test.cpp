@@ -2,8 +2,8 @@
 // decoded sound, and on which decoded frame each of its lines first shows.
 #include "render/album_session.h"
 
-#include "app/project/project_model.h"
-#include "app/workspace/working_tree.h"
+#include "core/project/project_model.h"
+#include "core/workspace/working_tree.h"
 #include "render/encoder/ffmpeg_mcl.h"
 #include "tests/encoder/media_probe.h"
 #include "tests/render/heard_songs.h"

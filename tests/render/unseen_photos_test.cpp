@@ -2,9 +2,9 @@
 // really makes: a photo counts as seen when its colour shows in some frame.
 #include "render/unseen_photos.h"
 
-#include "app/project/photo_columns.h"
-#include "app/project/project_model.h"
-#include "app/workspace/working_tree.h"
+#include "core/project/photo_columns.h"
+#include "core/project/project_model.h"
+#include "core/workspace/working_tree.h"
 #include "render/album_renderer.h"
 #include "tests/encoder/media_probe.h"
 #include "tests/render/render_fixtures.h"

@@ -1,6 +1,5 @@
 // The windows of songs and lyrics driven through their commands, headless: what each command
 // asks, what it tells, and what the tables hold afterwards.
-#include "app/project/project_model.h"
 #include "app/windows/binding_commands.h"
 #include "app/windows/binding_picker_dialog.h"
 #include "app/windows/confirm_dialog.h"
@@ -8,8 +7,9 @@
 #include "app/windows/lyric_commands.h"
 #include "app/windows/music_commands.h"
 #include "app/windows/window_set.h"
-#include "app/workspace/program_folder.h"
-#include "app/project/media_columns.h"
+#include "core/project/media_columns.h"
+#include "core/project/project_model.h"
+#include "core/workspace/program_folder.h"
 #include "media/media_lists.h"
 #include "players/audio/ffmpeg_media_player.h"
 #include "tests/app/modal_helper.h"

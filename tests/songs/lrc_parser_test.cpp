@@ -2,7 +2,7 @@
 // within a line right to left, metadata last.
 #include "media/lrc_parser.h"
 
-#include "app/project/form1_state.h"
+#include "core/project/form1_state.h"
 #include "media/lrc_tables.h"
 #include "media/lrc_time.h"
 #include "media/lrc_timeline.h"

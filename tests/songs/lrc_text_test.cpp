@@ -2,7 +2,7 @@
 // refused with a message naming the file.
 #include "media/lrc_text.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 #include "tests/support/temp_tree.h"
 
 #include <QStringEncoder>

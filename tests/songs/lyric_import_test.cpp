@@ -2,11 +2,11 @@
 // the cards following their rows.
 #include "media/lyric_import.h"
 
-#include "app/project/form1_state.h"
-#include "app/workspace/program_folder.h"
-#include "media/lyric_delete.h"
+#include "core/project/form1_state.h"
+#include "core/project/media_columns.h"
+#include "core/workspace/program_folder.h"
 #include "media/lrc_tables.h"
-#include "app/project/media_columns.h"
+#include "media/lyric_delete.h"
 #include "media/name_card.h"
 #include "tests/support/temp_tree.h"
 

@@ -4,7 +4,7 @@
 #include "players/audio/song_decoder.h"
 #include "players/audio/song_lengths_ahead.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 #include "tests/songs/song_fixtures.h"
 #include "tests/support/temp_tree.h"
 

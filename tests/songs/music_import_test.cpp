@@ -2,11 +2,11 @@
 // cards on disk, and files that are no playable MP3 skipped with a message.
 #include "media/music_import.h"
 
-#include "app/project/dialog_states.h"
-#include "app/project/form1_state.h"
-#include "app/workspace/program_folder.h"
+#include "core/project/dialog_states.h"
+#include "core/project/form1_state.h"
+#include "core/project/media_columns.h"
+#include "core/workspace/program_folder.h"
 #include "media/lyric_import.h"
-#include "app/project/media_columns.h"
 #include "media/music_delete.h"
 #include "media/name_card.h"
 #include "media/song_binding.h"

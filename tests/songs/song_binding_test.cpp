@@ -2,8 +2,8 @@
 // rules for unbinding, seen through both tables and both panel lists.
 #include "media/song_binding.h"
 
-#include "app/project/form1_state.h"
-#include "app/project/media_columns.h"
+#include "core/project/form1_state.h"
+#include "core/project/media_columns.h"
 #include "media/media_lists.h"
 
 #include <gtest/gtest.h>

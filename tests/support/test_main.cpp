@@ -1,6 +1,6 @@
 // Shared main of the test programs: a QApplication on the offscreen platform, so window
 // and painting code runs headless, then GoogleTest.
-#include "app/base/font_names.h"
+#include "core/drawing/font_names.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "app/base/failure.h"
-#include "app/tables/hidden_value.h"
-#include "app/tables/string_table.h"
+#include "core/base/failure.h"
+#include "core/tables/hidden_value.h"
+#include "core/tables/string_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/base/failure.h"
-#include "app/project/project_model.h"
+#include "core/base/failure.h"
+#include "core/project/project_model.h"
 
 #include <gtest/gtest.h>
 
@@ -75,10 +75,7 @@ TEST_F(ProjectModelTest, TablesHaveTheirShapeAndCaptions)
         {model.form3.ListView_Label, 15, 14, u"字体颜色(数字)"_s},
         {model.form1.ListView_Image, 6, 5, u"顺序号"_s},
         {model.frmMain.ListView_moban_shiyong_shuliang_2, 9, 8, u"解压后的模板地址"_s},
-        {model.frmMain.suiListView_KSC_2, 12, 7, u"A or B"_s},
         {model.form46.suiListView_KSC_2, 12, 8, u"处理后的歌词"_s},
-        {model.form46.suiListView_KSC_3, 101, 1, u"1"_s},
-        {model.frmMain.suiListView_KSC_7, 101, 100, u"100"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.table.name().toStdString());
@@ -130,8 +127,8 @@ TEST_F(ProjectModelTest, LookupFindsTheOwnersMember)
 {
     EXPECT_EQ(model.findTable(u"Form1", u"ListView_Label"), &model.form1.ListView_Label);
     EXPECT_EQ(model.findTable(u"Form3", u"ListView_Label"), &model.form3.ListView_Label);
-    EXPECT_EQ(model.findTable(u"Form46", u"suiListView_KSC_5"), &model.form46.suiListView_KSC_5);
-    EXPECT_EQ(model.findTable(u"frmMain", u"suiListView_KSC_5"), &model.frmMain.suiListView_KSC_5);
+    EXPECT_EQ(model.findTable(u"Form46", u"suiListView_KSC_2"), &model.form46.suiListView_KSC_2);
+    EXPECT_EQ(model.findTable(u"frmMain", u"ListView_moban_shiyong_shuliang_2"), &model.frmMain.ListView_moban_shiyong_shuliang_2);
     EXPECT_EQ(model.findValue(u"Form1", u"Edit_kuozhanming_3"), &model.form1.Edit_kuozhanming_3);
     EXPECT_EQ(model.findValue(u"MainForm", u"Edit_Width"), &model.mainForm.Edit_Width);
 

@@ -1,4 +1,4 @@
-#include "app/tables/standard_colours.h"
+#include "core/tables/standard_colours.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/base/failure.h"
-#include "app/tables/string_table.h"
+#include "core/base/failure.h"
+#include "core/tables/string_table.h"
 
 #include <gtest/gtest.h>
 

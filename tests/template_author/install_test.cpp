@@ -1,7 +1,7 @@
 #include "tools/template_author/installer.h"
 #include "tools/template_author/library.h"
 
-#include "app/project/form1_state.h"
+#include "core/project/form1_state.h"
 #include "players/swf/reader/movie_reader.h"
 #include "templates/packed_layer.h"
 #include "templates/template_catalogue.h"

@@ -1,7 +1,7 @@
 #include "templates/template_catalogue.h"
 
-#include "app/base/failure.h"
-#include "app/project/form1_state.h"
+#include "core/base/failure.h"
+#include "core/project/form1_state.h"
 #include "templates/slot_list.h"
 #include "templates/template_package.h"
 #include "tests/support/temp_tree.h"

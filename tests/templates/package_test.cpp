@@ -1,7 +1,7 @@
 #include "templates/packed_layer.h"
 #include "templates/template_package.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 #include "tests/support/temp_tree.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "ui/reported_command.h"
 
-#include "app/tables/string_table.h"
+#include "core/tables/string_table.h"
 #include "ui/message_box.h"
 
 #include <QPushButton>

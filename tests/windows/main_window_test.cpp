@@ -1,10 +1,10 @@
 #include "app/windows/main_window.h"
 
-#include "app/base/failure.h"
 #include "app/panels/item_hint_text.h"
-#include "app/project/project_model.h"
 #include "app/windows/hint_window.h"
 #include "app/windows/media_panel_view.h"
+#include "core/base/failure.h"
+#include "core/project/project_model.h"
 #include "tests/app/modal_helper.h"
 #include "tests/panels/media_rows.h"
 #include "tests/support/temp_tree.h"

@@ -1,6 +1,6 @@
-#include "app/workspace/folder_guarantee.h"
+#include "core/workspace/folder_guarantee.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 #include "tests/support/temp_tree.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,6 +1,6 @@
-#include "app/workspace/installed_library.h"
+#include "core/workspace/installed_library.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 #include "tests/support/temp_tree.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/workspace/program_location.h"
+#include "core/workspace/program_location.h"
 
 #include "tests/support/temp_tree.h"
 

@@ -1,4 +1,4 @@
-#include "app/workspace/single_instance.h"
+#include "core/workspace/single_instance.h"
 
 #include "tests/support/temp_tree.h"
 

@@ -1,4 +1,4 @@
-#include "app/workspace/tree_removal.h"
+#include "core/workspace/tree_removal.h"
 
 #include "tests/support/temp_tree.h"
 

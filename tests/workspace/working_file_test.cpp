@@ -1,8 +1,8 @@
 // Files of the working tree are written whole or not at all: a reader never finds half a
 // thumbnail, a failed write leaves the file that was there, and no temporary file stays.
-#include "app/base/working_file.h"
+#include "core/base/working_file.h"
 
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 #include "tests/support/temp_tree.h"
 
 #include <QDir>

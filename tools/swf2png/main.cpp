@@ -1,7 +1,7 @@
 // swf2png MOVIE FRAME WIDTH HEIGHT OUT.png [--root DIR]
 // Paints a template movie, with the pictures it loads, as it shows after FRAME ticks from its
 // start, into a PNG file.
-#include "app/base/failure.h"
+#include "core/base/failure.h"
 #include "players/swf_template_player.h"
 
 #include <QCoreApplication>

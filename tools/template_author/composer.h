@@ -9,6 +9,7 @@
 // Frame 0 also holds the script the host relies on: the marker variable, the scene picture and
 // the slot photos loaded into their placeholder clips, the "picture_0" fscommand and a stop.
 
+#include "core/base/album_clock.h"
 #include "players/swf/model.h"
 #include "players/swf/writer/movie_writer.h"
 #include "tools/template_author/easing.h"
@@ -30,7 +31,8 @@ namespace velumo::author {
 
 inline constexpr int kStageWidth = 1920;
 inline constexpr int kStageHeight = 1080;
-inline constexpr int kFramesPerSecond = 25;
+// Templates play at the album clock, a movie frame an album frame.
+inline constexpr int kFramesPerSecond = kAlbumFramesPerSecond;
 
 inline constexpr char kMarkerVariable[] = "l_x_z_f_c";
 inline constexpr char kMarkerValue[] = "l_x_z_f_c_s_y_w_j";

@@ -1,7 +1,7 @@
 #include "tools/template_author/installer.h"
 
-#include "app/base/failure.h"
-#include "app/workspace/installed_library.h"
+#include "core/base/failure.h"
+#include "core/workspace/installed_library.h"
 #include "templates/template_package.h"
 #include "tools/template_author/library.h"
 
