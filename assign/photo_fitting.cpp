@@ -4,9 +4,9 @@
 #include "core/base/failure.h"
 #include "core/base/working_file.h"
 #include "core/jobs/ordered_jobs.h"
+#include "core/photo/photo_file.h"
 #include "core/project/form1_state.h"
 #include "core/project/photo_columns.h"
-#include "media/photo/photo_file.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -7,11 +7,11 @@
 #include "core/base/failure.h"
 #include "core/base/working_file.h"
 #include "core/jobs/ordered_jobs.h"
+#include "core/photo/photo_file.h"
+#include "core/photo/thumbnail.h"
 #include "core/project/photo_columns.h"
 #include "core/project/project_model.h"
 #include "core/workspace/tree_removal.h"
-#include "media/photo/photo_file.h"
-#include "media/photo/thumbnail.h"
 #include "media/photo_list.h"
 
 #include <QDir>

@@ -17,29 +17,29 @@ core/drawing:     core/base
 core/tables:      core/base
 core/project:     core/base core/tables
 core/workspace:   core/base core/tables
+core/photo:       core/base
 players/swf:      core/base
 players:          core/base players/swf
 players/audio:    core/base players
 templates:        core/*
-media/photo:      core/base
-assign:           core/* templates media/photo
-media:            core/* players media/photo assign templates
+assign:           core/* templates
+media:            core/* players assign templates
 lyrics:           core/* media
 effects:          core/*
 render/encoder:   core/base
 render/conversion: core/* render/encoder
 render/output:    core/*
 render/disc:      core/* render/output
-render:           core/* players players/audio templates media media/photo assign lyrics effects render/*
-preview:          core/* players templates media media/photo assign lyrics effects render render/*
+render:           core/* players players/audio templates media assign lyrics effects render/*
+preview:          core/* players templates media assign lyrics effects render render/*
 ui:               core/*
 tools/jpeg_writer: core/base
 tools/swf2png:    core/base players
 tools/template_author: core/* players players/swf templates
 tools/sample_media: core/base tools/jpeg_writer render/encoder
-app/panels:       core/* players templates media media/photo assign lyrics effects render render/* preview ui
-app/cli:          core/* players players/audio templates media media/photo assign lyrics effects render render/* preview
-app/windows:      core/* players players/audio templates media media/photo assign lyrics effects render render/* preview ui app/panels
+app/panels:       core/* players templates media assign lyrics effects render render/* preview ui
+app/cli:          core/* players players/audio templates media assign lyrics effects render render/* preview
+app/windows:      core/* players players/audio templates media assign lyrics effects render render/* preview ui app/panels
 app/desktop_files: core/* ui app/cli
 app:              core/* app/windows app/cli
 tests:            *

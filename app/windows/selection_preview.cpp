@@ -1,7 +1,7 @@
 #include "app/windows/selection_preview.h"
 
 #include "app/panels/preview_fit.h"
-#include "media/photo/photo_file.h"
+#include "core/photo/photo_file.h"
 
 #include <QImageReader>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // Photo file bytes in: checked, measured and rendered small, or refused with a reason.
-#include "media/photo/photo_file.h"
+#include "core/photo/photo_file.h"
 #include "tests/fuzz/fuzz_entry.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "media/photo/jpeg_structure.h"
+#include "core/photo/jpeg_structure.h"
 
 #include "tests/support/jpeg_fixtures.h"
 

@@ -1,4 +1,4 @@
-#include "media/photo/photo_file.h"
+#include "core/photo/photo_file.h"
 
 #include "core/base/failure.h"
 #include "tests/support/jpeg_fixtures.h"

@@ -1,4 +1,4 @@
-#include "media/photo/thumbnail.h"
+#include "core/photo/thumbnail.h"
 
 #include "tests/support/qt_printers.h"
 

@@ -1,4 +1,4 @@
-#include "media/photo/jpeg_structure.h"
+#include "core/photo/jpeg_structure.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "media/photo/photo_file.h"
+#include "core/photo/photo_file.h"
 
 #include "core/base/failure.h"
-#include "media/photo/jpeg_structure.h"
+#include "core/photo/jpeg_structure.h"
 
 #include <QBuffer>
 #include <QDir>
