@@ -6,7 +6,6 @@
 #include "core/workspace/working_tree.h"
 #include "effects/effect_catalogue.h"
 #include "effects/text_effect.h"
-#include "render/encoder/ffmpeg_mcl.h"
 #include "tests/encoder/media_probe.h"
 #include "tests/render/render_fixtures.h"
 #include "tests/support/temp_tree.h"
@@ -91,16 +90,7 @@ protected:
 
     QString render(const QString &name)
     {
-        AlbumRequest request;
-        request.kind = OutputKind::Dvd;
-        request.videoOut = request.audioOut = tree.abs(name);
-        request.shownName = name;
-        request.width = kCaptionWidth;
-        request.height = kCaptionHeight;
-        FfmpegMcl library;
-        AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, {});
-        session.run(request);
-        return request.videoOut;
+        return test::renderDvdAlbum(program, model, tree.abs(name), {kCaptionWidth, kCaptionHeight});
     }
 
     TempTree tree;

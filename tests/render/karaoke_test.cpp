@@ -5,7 +5,6 @@
 
 #include "core/project/project_model.h"
 #include "core/workspace/working_tree.h"
-#include "render/encoder/ffmpeg_mcl.h"
 #include "tests/encoder/media_probe.h"
 #include "tests/render/heard_songs.h"
 #include "tests/render/render_fixtures.h"
@@ -57,21 +56,6 @@ protected:
         model.form1.suiListView_ksc.appendRow({n, u"歌词"_s + n, u"clWhite"_s, u"clBlue"_s, u"黑体"_s, size, u"T"_s,
                                                u"F"_s, u"F"_s, tree.abs(u"歌词"_s + n + u".ksc"_s), u"16777215"_s,
                                                u"16711680"_s, form});
-    }
-
-    // Renders the album of the tables as a DVD MPEG `width` x `height`; returns its path.
-    QString renderDvd(int width, int height)
-    {
-        AlbumRequest request;
-        request.kind = OutputKind::Dvd;
-        request.videoOut = request.audioOut = tree.abs(u"album.mpg"_s);
-        request.shownName = u"album"_s;
-        request.width = width;
-        request.height = height;
-        FfmpegMcl library;
-        AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, {});
-        session.run(request);
-        return request.videoOut;
     }
 
     TempTree tree;
@@ -253,7 +237,7 @@ TEST_F(KaraokeAlbumTest, EveryUnitIsWipedWhenItIsSungInEverySong)
 {
     model.form2.RadioButton1 = false; // as long as the music
     model.form2.RadioButton2 = true;
-    const QString album = renderDvd(kKaraokeWidth, kKaraokeHeight);
+    const QString album = test::renderDvdAlbum(program, model, tree.abs(u"album.mpg"_s), {kKaraokeWidth, kKaraokeHeight});
 
     const test::HeardSongs heard = test::hearSongs(album, {300, 900, 2000});
     ASSERT_EQ(heard.starts.size(), 3u);
@@ -309,7 +293,7 @@ protected:
 
 TEST_F(OneSongClockTest, ALyricLineAndAKaraokeUnitTimedAlikeComeOnTheSameFrame)
 {
-    const QString album = renderDvd(kKaraokeWidth, kKaraokeHeight);
+    const QString album = test::renderDvdAlbum(program, model, tree.abs(u"album.mpg"_s), {kKaraokeWidth, kKaraokeHeight});
 
     const test::HeardSongs heard = test::hearSongs(album, {600});
     ASSERT_EQ(heard.starts.size(), 1u);

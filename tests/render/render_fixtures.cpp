@@ -1,6 +1,8 @@
 #include "tests/render/render_fixtures.h"
 
 #include "core/project/photo_columns.h"
+#include "render/album_session.h"
+#include "render/encoder/ffmpeg_mcl.h"
 #include "core/project/project_model.h"
 #include "players/swf/writer/action_assembler.h"
 #include "players/swf/writer/movie_writer.h"
@@ -8,9 +10,26 @@
 #include "tests/support/temp_tree.h"
 #include "tools/template_author/composer.h"
 
+#include <QFileInfo>
 #include <QImage>
+#include <QSize>
+#include <QString>
 
 namespace velumo::test {
+
+QString renderDvdAlbum(const ProgramFolder &program, ProjectModel &model, const QString &path, QSize size)
+{
+    AlbumRequest request;
+    request.kind = OutputKind::Dvd;
+    request.videoOut = request.audioOut = path;
+    request.shownName = QFileInfo(path).completeBaseName();
+    request.width = size.width();
+    request.height = size.height();
+    FfmpegMcl library;
+    AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, {});
+    session.run(request);
+    return path;
+}
 namespace {
 
 QByteArray bytesOf(const swf::writer::Bytes &bytes)

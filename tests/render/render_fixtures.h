@@ -5,13 +5,21 @@
 
 #include <string>
 
+class QString;
+class QSize;
+
 namespace velumo {
+class ProgramFolder;
 struct ProjectModel;
 }
 
 namespace velumo::test {
 
 class TempTree;
+
+// Renders the album of `model`'s tables in `program` as a DVD MPEG of `size` into `path`,
+// with the real encoder and template player; returns `path`.
+QString renderDvdAlbum(const ProgramFolder &program, ProjectModel &model, const QString &path, QSize size);
 
 // One album frame at 25 frames a second, in seconds.
 inline constexpr double kFrameSeconds = 0.04;

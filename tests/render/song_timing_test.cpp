@@ -4,7 +4,6 @@
 
 #include "core/project/project_model.h"
 #include "core/workspace/working_tree.h"
-#include "render/encoder/ffmpeg_mcl.h"
 #include "tests/encoder/media_probe.h"
 #include "tests/render/heard_songs.h"
 #include "tests/render/render_fixtures.h"
@@ -92,21 +91,14 @@ protected:
         model.form2.RadioButton1 = photoLength;
         model.form2.RadioButton2 = !photoLength;
         model.form2.CheckBox1 = loopMusic;
-        AlbumRequest request;
-        request.kind = OutputKind::Dvd;
-        request.videoOut = request.audioOut = tree.abs(u"album.mpg"_s);
-        request.shownName = u"album"_s;
-        request.width = kTimingWidth;
-        request.height = kTimingHeight;
-        AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, {});
-        session.run(request);
+        const QString path = test::renderDvdAlbum(program, model, tree.abs(u"album.mpg"_s), {kTimingWidth, kTimingHeight});
 
         Album album;
-        const test::HeardSongs heard = test::hearSongs(request.videoOut, {kTimedSongs[0].frequency, kTimedSongs[1].frequency,
+        const test::HeardSongs heard = test::hearSongs(path, {kTimedSongs[0].frequency, kTimedSongs[1].frequency,
                                                                           kTimedSongs[2].frequency});
         album.songStarts = heard.starts;
         album.soundEnd = heard.end;
-        for (const QImage &band : test::decodeVideoBand(request.videoOut, QRect(0, kTimingHeight - 60, kTimingWidth, 60)))
+        for (const QImage &band : test::decodeVideoBand(path, QRect(0, kTimingHeight - 60, kTimingWidth, 60)))
             album.lines.push_back(lineOn(band));
         return album;
     }
@@ -146,7 +138,6 @@ protected:
     TempTree tree;
     ProgramFolder program{tree.path()};
     ProjectModel model;
-    FfmpegMcl library;
 };
 
 TEST_F(SongTimingTest, LinesOfEverySongComeAtTheirTimeInThePhotoLengthAlbum)
