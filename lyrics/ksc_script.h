@@ -7,8 +7,8 @@
 namespace velumo {
 
 // A karaoke script holds at most this many karaoke.add lines and this many units (and
-// durations) per line: the karaoke window's and the renderer's work tables have room for no
-// more. A script beyond them is refused rather than cut short.
+// durations) per line, bounds against scripts made to be slow or large. A script beyond them
+// is refused rather than cut short.
 inline constexpr int kMaxKscLines = 100;
 inline constexpr int kMaxKscUnits = 99;
 

@@ -13,7 +13,7 @@ namespace velumo::cli {
 // table's first line holds its column captions, then every row its caption and cells;
 // values.tsv holds <window>.<name> and the value, after the caption line "名称<TAB>值". Names
 // are prefixed with their window because some windows keep tables and values of the same
-// name (the karaoke work tables of the karaoke window and of the renderer, for one).
+// name (the text effect table of the main window and of the text effect window, for one).
 // Throws velumo::Failure when a file cannot be written.
 void dumpTables(ProjectModel &model, const QString &folder);
 

@@ -7,10 +7,9 @@
 
 namespace velumo {
 
-// The karaoke window Form46: its own list of the imported scripts, the preview's set of
-// karaoke work tables describing the script selected in the window, and the hidden edits that
-// hold that script's style. The grids start empty; they get their 100 rows when the window
-// first opens.
+// The karaoke window Form46: its own list of the imported scripts, the work tables describing
+// the script selected in the window (its raw lines, its karaoke.add lines and their appear and
+// hide times), and the hidden edits that hold that script's style.
 struct Form46State
 {
     Form46State();
