@@ -7,8 +7,8 @@
 
 namespace velumo {
 
-// Karaoke scripts larger than this are refused: a script is a few kilobytes, and one of
-// kMaxKscLines lines at their longest still fits.
+// Karaoke scripts larger than this are refused: a script is a few kilobytes, an hour of
+// singing some hundred.
 inline constexpr qint64 kMaxKscBytes = 1024 * 1024;
 
 // Decodes and parses the bytes of a karaoke script: UTF-8 with or without a byte-order mark,

@@ -7,10 +7,11 @@
 namespace velumo {
 
 // A karaoke script holds at most this many karaoke.add lines and this many units (and
-// durations) per line, bounds against scripts made to be slow or large. A script beyond them
-// is refused rather than cut short.
-inline constexpr int kMaxKscLines = 100;
-inline constexpr int kMaxKscUnits = 99;
+// durations) per line. These bound the work of a script made to be slow or large, not songs:
+// an hour of singing at a line every two seconds is 1 800 lines, and a line of 1 000 units
+// is longer than any sung line. A script beyond them is refused rather than cut short.
+inline constexpr int kMaxKscLines = 2000;
+inline constexpr int kMaxKscUnits = 1000;
 
 // One comma-separated piece of a line's durations.
 struct KscDuration

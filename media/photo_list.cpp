@@ -16,9 +16,11 @@ QStringList photoListRow(const StringTable &photos, int row, const QString &numb
 {
     namespace pc = photo_column;
     const bool landscape = photos.cell(row, pc::kOrientation) == u"heng_zhao"_s;
+    // The type is shown in lower case; the path as it is, since on this system "A.jpg" and
+    // "a.jpg" are different files.
     return {number, photos.cell(row, pc::kName), photos.cell(row, pc::kType).toLower(),
             photos.cell(row, pc::kWidth), photos.cell(row, pc::kHeight),
-            landscape ? u"横照片"_s : u"竖照片"_s, u"已绑定"_s, photos.cell(row, pc::kPath).toLower()};
+            landscape ? u"横照片"_s : u"竖照片"_s, u"已绑定"_s, photos.cell(row, pc::kPath)};
 }
 
 void rebuildPhotoList(Form1State &form1, const std::function<void()> &keepAlive)

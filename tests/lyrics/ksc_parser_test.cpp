@@ -224,7 +224,7 @@ TEST(KscParser, QuotedFieldsPairInOrderAndExtraFieldsAreIgnored)
     }
 }
 
-TEST(KscParser, ScriptsBeyondTheTablesAreRefusedNamingTheLine)
+TEST(KscParser, LongSongsAreAcceptedAndScriptsBeyondTheBoundsRefusedNamingTheLine)
 {
     const auto units = [](int count) { return QString(count, u'字'); };
     const auto durations = [](int count) { return QStringList(count, u"40"_s).join(u','); };
@@ -240,12 +240,13 @@ TEST(KscParser, ScriptsBeyondTheTablesAreRefusedNamingTheLine)
         QStringList lines;
         QString refusal; // part of the message; empty: accepted
     } cases[] = {
-        {"100 lines", script(100), QString()},
-        {"101 lines", script(101), u"第102行"_s},
-        {"99 units", {addLine(u"00:01.000"_s, u"00:02.000"_s, units(99), durations(99))}, QString()},
-        {"98 characters and a group", {addLine(u"00:01.000"_s, u"00:02.000"_s, units(98) + u"[Hi]"_s, u"40"_s)}, QString()},
-        {"100 units", {addLine(u"00:01.000"_s, u"00:02.000"_s, units(100), u"40"_s)}, u"99"_s},
-        {"100 durations", {addLine(u"00:01.000"_s, u"00:02.000"_s, u"字"_s, durations(100))}, u"99"_s},
+        {"a long song's 101 lines", script(101), QString()},
+        {"2000 lines", script(2000), QString()},
+        {"2001 lines", script(2001), u"第2002行"_s},
+        {"1000 units", {addLine(u"00:01.000"_s, u"00:02.000"_s, units(1000), durations(1000))}, QString()},
+        {"999 characters and a group", {addLine(u"00:01.000"_s, u"00:02.000"_s, units(999) + u"[Hi]"_s, u"40"_s)}, QString()},
+        {"1001 units", {addLine(u"00:01.000"_s, u"00:02.000"_s, units(1001), u"40"_s)}, u"1000"_s},
+        {"1001 durations", {addLine(u"00:01.000"_s, u"00:02.000"_s, u"字"_s, durations(1001))}, u"1000"_s},
         {"a line too long", {addLine(u"00:01.000"_s, u"00:02.000"_s, u"[" + QString(5000, u'a') + u']', u"40"_s)},
          u"4096"_s},
     };
@@ -258,5 +259,5 @@ TEST(KscParser, ScriptsBeyondTheTablesAreRefusedNamingTheLine)
         }
         EXPECT_TRUE(message.contains(u"歌.ksc"_s) && message.contains(c.refusal)) << message.toStdString();
     }
-    EXPECT_TRUE(refusalOf(script(101)).contains(u"100"_s));
+    EXPECT_TRUE(refusalOf(script(2001)).contains(u"2000"_s));
 }

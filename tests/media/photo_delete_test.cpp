@@ -161,7 +161,7 @@ TEST_F(PhotoDeleteTest, ANewFileTakesTheSlotAndJoinsTheAlbumLastWithItsOwnThumbn
     EXPECT_EQ(column(pc::kHeight).last(), u"300"_s);
     EXPECT_EQ(column(pc::kFittingMark), QStringList(5, u"jiancai_yes"_s));
     EXPECT_EQ(form1().suiListView_xiangpian_liebiao.row(4),
-              QStringList({u"5"_s, u"N"_s, u".jpg"_s, u"400"_s, u"300"_s, u"横照片"_s, u"已绑定"_s, newFile.toLower()}));
+              QStringList({u"5"_s, u"N"_s, u".jpg"_s, u"400"_s, u"300"_s, u"横照片"_s, u"已绑定"_s, newFile}));
     EXPECT_EQ(form1().Edit_mobanleijia_sum.text(), u"3"_s);
 
     EXPECT_EQ(slot(1, 1), u"N"_s);

@@ -138,8 +138,9 @@ TEST_F(PhotoImport, FirstBatchFillsTablesThumbnailsInstancesAndSlotPhotos)
 
     const StringTable &list = model.form1.suiListView_xiangpian_liebiao;
     ASSERT_EQ(list.rowCount(), 3);
+    // The type in lower case, the path as the file has it.
     EXPECT_EQ(list.row(2), QStringList({u"3"_s, u"c"_s, u".jpg"_s, u"600"_s, u"800"_s, u"竖照片"_s, u"已绑定"_s,
-                                        files.at(2).toLower()}));
+                                        files.at(2)}));
     EXPECT_EQ(list.cell(0, 5), u"横照片"_s);
 }
 

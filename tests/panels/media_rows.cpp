@@ -18,7 +18,7 @@ void addPhoto(Form1State &form1, const QString &name, int instance, bool landsca
          u"300"_s, u"|400|"_s, u"|300|"_s, u"|heng|"_s, u"|picture_1|"_s, u"100"_s, u"jiancai_yes"_s,
          u"jiancai_yes"_s});
     form1.suiListView_xiangpian_liebiao.appendRow(
-        {number, name, u".jpg"_s, width, height, landscape ? u"横照片"_s : u"竖照片"_s, u"已绑定"_s, path.toLower()});
+        {number, name, u".jpg"_s, width, height, landscape ? u"横照片"_s : u"竖照片"_s, u"已绑定"_s, path});
 }
 
 void addSong(Form1State &form1, const QString &name, const QString &lyricKey, const QString &lyricName)

@@ -156,7 +156,7 @@ TEST_F(PhotoWindowsTest, Form11ListsTheCandidatesAndTakesTheOnePicked)
     const StringTable &offered = model.form11.suiListView_xiangpian_liebiao;
     ASSERT_EQ(offered.rowCount(), 4);
     EXPECT_EQ(offered.row(2), QStringList({u"3"_s, u"C"_s, u".jpg"_s, u"320"_s, u"240"_s, u"横照片"_s, u"已绑定"_s,
-                                           tree.abs(u"photos/C.jpg"_s).toLower()}));
+                                           tree.abs(u"photos/C.jpg"_s)}));
     EXPECT_EQ(model.form11.Edit_buchong_xuanxiang.text(), u"xuanze_xinxiangpian"_s);
     EXPECT_EQ(column(pc::kName), QStringList({u"A"_s, u"B"_s, u"C"_s, u"D"_s}));
     EXPECT_EQ(slot(3, 1), u"D"_s);
