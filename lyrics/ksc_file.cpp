@@ -16,7 +16,7 @@ namespace {
 
 Failure tooLarge(const QString &fileName)
 {
-    return Failure(u"卡拉OK歌词文件“%1”超过%2KB，不是正常的KSC文件，无法使用。"_s.arg(fileName).arg(kMaxKscBytes / 1024));
+    return Failure(u"卡拉OK歌词文件“%1”超过%2KB，不是正常的KSC文件，无法使用。"_s.arg(fileName, QString::number(kMaxKscBytes / 1024)));
 }
 
 } // namespace

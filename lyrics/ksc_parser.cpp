@@ -64,7 +64,7 @@ public:
 
     [[noreturn]] void fail(const QString &what) const
     {
-        throw Failure(u"卡拉OK歌词文件“%1”第%2行%3。"_s.arg(m_fileName).arg(m_fileLine).arg(what));
+        throw Failure(u"卡拉OK歌词文件“%1”第%2行%3。"_s.arg(m_fileName, QString::number(m_fileLine), what));
     }
 
 private:

@@ -128,16 +128,16 @@ LrcText readLrcFile(const QString &path)
     if (!info.isFile())
         throw Failure(u"找不到歌词文件“%1”。"_s.arg(path));
     if (info.size() > kMaxLrcBytes)
-        throw Failure(u"歌词文件“%1”超过%2KB，不是正常的LRC歌词文件，无法添加。"_s.arg(info.fileName())
-                          .arg(kMaxLrcBytes / 1024));
+        throw Failure(u"歌词文件“%1”超过%2KB，不是正常的LRC歌词文件，无法添加。"_s.arg(
+            info.fileName(), QString::number(kMaxLrcBytes / 1024)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(u"无法读取歌词文件“%1”：%2"_s.arg(info.fileName(), file.errorString()));
     // Read one byte past the limit: the file may have grown since it was measured.
     const QByteArray bytes = file.read(kMaxLrcBytes + 1);
     if (bytes.size() > kMaxLrcBytes)
-        throw Failure(u"歌词文件“%1”超过%2KB，不是正常的LRC歌词文件，无法添加。"_s.arg(info.fileName())
-                          .arg(kMaxLrcBytes / 1024));
+        throw Failure(u"歌词文件“%1”超过%2KB，不是正常的LRC歌词文件，无法添加。"_s.arg(
+            info.fileName(), QString::number(kMaxLrcBytes / 1024)));
     return decodeLrcText(bytes, info.fileName());
 }
 

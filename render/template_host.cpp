@@ -101,7 +101,7 @@ bool TemplateHost::load(const QString &moviePath)
     const bool ready = awaitHandshake();
     collectWarnings();
     if (!ready) {
-        m_log.failures << u"模板没有在%1秒内准备好图片，已跳过：%2"_s.arg(m_handshakeWait.count() / 1000.0).arg(QDir::toNativeSeparators(moviePath));
+        m_log.failures << u"模板没有在%1秒内准备好图片，已跳过：%2"_s.arg(QString::number(m_handshakeWait.count() / 1000.0), QDir::toNativeSeparators(moviePath));
         return false;
     }
     if (m_values.frameCounter != nullptr)

@@ -143,7 +143,7 @@ bool DiscImageMaker::runTool(Step step, const QString &program, const QStringLis
             for (const QString &line : lastLines(output))
                 m_hooks.log(name + u": "_s + line);
         }
-        throw Failure(u"生成 DVD 光盘映像失败：%1 出错（退出码 %2）。相册文件已经制作完成。"_s.arg(name).arg(process.exitCode()));
+        throw Failure(u"生成 DVD 光盘映像失败：%1 出错（退出码 %2）。相册文件已经制作完成。"_s.arg(name, QString::number(process.exitCode())));
     }
     return true;
 }

@@ -70,19 +70,20 @@ TEST(KscFile, ScriptsReadAlikeInEveryEncoding)
 
 TEST(KscFile, FilesThatAreNoScriptAreRefusedByName)
 {
+    // Names as the user gave them, "%" signs included.
     TempTree tree;
     tree.writeFile(u"二进制.ksc"_s, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
-    tree.writeFile(u"过大.ksc"_s, QByteArray(kMaxKscBytes + 1, ' '));
-    tree.writeFile(u"错时.ksc"_s, "karaoke.add('0x:01.000', '00:02.000', 'a', '40');\n");
+    tree.writeFile(u"过大%2.ksc"_s, QByteArray(kMaxKscBytes + 1, ' '));
+    tree.writeFile(u"错时%1%2.ksc"_s, "karaoke.add('0x:01.000', '00:02.000', 'a', '40');\n");
     const struct
     {
         QString file;
         QString refusal; // part of the message besides the file's name
     } cases[] = {
         {u"二进制.ksc"_s, u"不是"_s},
-        {u"过大.ksc"_s, u"1024KB"_s},
+        {u"过大%2.ksc"_s, u"1024KB"_s},
         {u"没有.ksc"_s, u"找不到"_s},
-        {u"错时.ksc"_s, u"第1行的开始时间“0x:01.000”"_s},
+        {u"错时%1%2.ksc"_s, u"第1行的开始时间“0x:01.000”"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file.toStdString());

@@ -88,14 +88,14 @@ TEST(LrcText, OversizedAndMissingFilesAreRefusedByName)
     QByteArray big;
     while (big.size() <= kMaxLrcBytes)
         big += "[00:01.00]一二三四五六七八九十\n";
-    tree.writeFile(u"大.lrc"_s, big);
+    tree.writeFile(u"大%2.lrc"_s, big); // a name with a "%" sign is named as it is
     tree.writeFile(u"好.lrc"_s, big.left(big.lastIndexOf('\n', kMaxLrcBytes - 1) + 1));
 
     try {
-        readLrcFile(tree.abs(u"大.lrc"_s));
+        readLrcFile(tree.abs(u"大%2.lrc"_s));
         ADD_FAILURE() << "an oversized file was read";
     } catch (const Failure &failure) {
-        EXPECT_TRUE(failure.message().contains(u"大.lrc"_s));
+        EXPECT_TRUE(failure.message().contains(u"大%2.lrc"_s)) << failure.message().toStdString();
     }
     EXPECT_FALSE(readLrcFile(tree.abs(u"好.lrc"_s)).lines.isEmpty());
     EXPECT_THROW(readLrcFile(tree.abs(u"无.lrc"_s)), Failure);
