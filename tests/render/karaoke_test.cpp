@@ -58,6 +58,14 @@ protected:
                                                u"16711680"_s, form});
     }
 
+    // A working tree with one 800-frame template over a grey photo and the closing template.
+    void prepareAlbum()
+    {
+        working_tree::prepare(program);
+        tree.writeFile(u"smxcwjj/tp_wjj/tp_wjj/tp_wjj_zuihou/w_j_zuihou.rar"_s, test::closingTemplate(30, Qt::darkGray));
+        test::addInstance(tree, model, 1, 800, Qt::darkGray, test::slotTemplate(800));
+    }
+
     TempTree tree;
     ProgramFolder program{tree.path()};
     ProjectModel model;
@@ -188,9 +196,7 @@ class KaraokeAlbumTest : public KaraokeFixture, public ::testing::Test
 protected:
     void SetUp() override
     {
-        working_tree::prepare(program);
-        tree.writeFile(u"smxcwjj/tp_wjj/tp_wjj/tp_wjj_zuihou/w_j_zuihou.rar"_s, test::closingTemplate(30, Qt::darkGray));
-        test::addInstance(tree, model, 1, 800, Qt::darkGray, test::slotTemplate(800));
+        prepareAlbum();
         for (int k = 0; k < 3; ++k) {
             const QString song = tree.abs(u"歌曲"_s + QString::number(k + 1) + u".mp3"_s);
             test::makeTone(song, kKaraokeSongs[k].seconds, 44100, 2, kKaraokeSongs[k].frequency);
@@ -273,9 +279,7 @@ class OneSongClockTest : public KaraokeFixture, public ::testing::Test
 protected:
     void SetUp() override
     {
-        working_tree::prepare(program);
-        tree.writeFile(u"smxcwjj/tp_wjj/tp_wjj/tp_wjj_zuihou/w_j_zuihou.rar"_s, test::closingTemplate(30, Qt::darkGray));
-        test::addInstance(tree, model, 1, 800, Qt::darkGray, test::slotTemplate(800));
+        prepareAlbum();
         const QString song = tree.abs(u"歌曲1.mp3"_s);
         test::makeTone(song, 7.0, 44100, 2, 600);
         model.form1.ListView_daoru_yinyue.appendRow({u"1"_s, u"歌曲1"_s, u".mp3"_s, song, u"00:00:07"_s, u"175"_s,
