@@ -2,6 +2,7 @@
 #include "app/windows/desktop_links.h"
 #include "app/windows/start_check.h"
 #include "core/base/picture_memory.h"
+#include "core/base/qt_translations.h"
 #include "core/drawing/font_names.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(VELUMO_VERSION));
     QApplication::setDesktopFileName(u"org.velumo.Velumo"_s);
     velumo::installFontSubstitutions();
+    velumo::installQtChineseTranslations();
 
     velumo::Application app({
         velumo::ProgramFolder::ofExecutable(),

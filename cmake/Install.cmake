@@ -37,7 +37,7 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 # The Qt and FFmpeg libraries come from the programs' own links; the platform, image and
 # multimedia plug-ins Qt loads are in those same packages (libqt6gui6, libqt6multimedia6).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, fonts-noto-cjk | fonts-wqy-zenhei")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, fonts-noto-cjk | fonts-wqy-zenhei, qt6-translations-l10n")
 # Only the DVD disc image needs these.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "dvdauthor, genisoimage")
 include(CPack)

@@ -8,6 +8,8 @@ packages=(
     g++ cmake ninja-build ccache pkg-config
     # libraries
     qt6-base-dev qt6-base-dev-tools libgl-dev zlib1g-dev libjpeg62-turbo-dev
+    # Qt's own Simplified Chinese texts (file dialogs, standard buttons, command-line help)
+    qt6-translations-l10n
     # songs and the album encoder: decoding and encoding with FFmpeg, playing through Qt Multimedia
     libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libswscale-dev qt6-multimedia-dev
     # simplified and traditional Chinese for karaoke lines: OpenCC and its dictionaries

@@ -8,6 +8,7 @@
 #include "app/cli/terminal_progress.h"
 #include "core/base/failure.h"
 #include "core/base/picture_memory.h"
+#include "core/base/qt_translations.h"
 #include "core/drawing/font_names.h"
 
 #include <QDir>
@@ -81,6 +82,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(u"velumo-cli"_s);
     QGuiApplication::setApplicationVersion(QStringLiteral(VELUMO_VERSION));
     installFontSubstitutions();
+    installQtChineseTranslations();
 
     const cli::ParsedCommandLine parsed = cli::parseCommandLine(QGuiApplication::arguments());
     if (const auto *help = std::get_if<cli::HelpRequest>(&parsed)) {
