@@ -59,19 +59,17 @@ KaraokePanelLine label(const KaraokeDisplay &display, const KaraokeSideView &sid
                        const PanelScale &scale)
 {
     using namespace karaoke_layout;
-    const QFontMetrics metrics(display.font);
     KaraokePanelLine shown;
     shown.line = side.line;
     shown.text = display.lineTexts.value(side.line);
-    const QSize size(metrics.horizontalAdvance(shown.text) + scale.across(kLabelPadding),
-                     metrics.height() + scale.down(kLabelPadding));
+    const QSize size(display.textWidths.value(side.line) + scale.across(kLabelPadding),
+                     display.lineHeight + scale.down(kLabelPadding));
     if (rightAligned)
         topLeft.setX(scale.area.width() - size.width() - scale.across(kRightMargin));
     shown.rect = QRect(topLeft, size);
     shown.wiping = side.wiping;
     shown.wipedWidth = side.wiping ? std::clamp(side.wipedWidth, 0, size.width()) : 0;
-    const QList<int> units = display.unitWidths.value(side.line);
-    shown.complete = side.wiping && side.wipedWidth >= std::accumulate(units.begin(), units.end(), 0);
+    shown.complete = side.wiping && side.wipedWidth >= display.sungWidths.value(side.line);
     return shown;
 }
 
@@ -96,10 +94,15 @@ KaraokeDisplay prepareKaraokeDisplay(const KscScript &script, const KaraokeStyle
     display.font = font;
     display.colour = colourFromNumber(style.colourNumber);
     display.wipeColour = colourFromNumber(style.wipeColourNumber);
+    const QFontMetrics metrics(display.font);
+    display.lineHeight = metrics.height();
     for (const KscLine &line : script.lines) {
         const KscLine shown = convertedLine(line, style, chinese);
         display.lineTexts.append(shown.processed);
-        display.unitWidths.append(kscUnitWidths(shown, display.font));
+        display.textWidths.append(metrics.horizontalAdvance(shown.processed));
+        const QList<int> widths = kscUnitWidths(shown, display.font);
+        display.sungWidths.append(std::accumulate(widths.begin(), widths.end(), 0));
+        display.unitWidths.append(widths);
     }
     display.scene = KaraokeScene(script, display.unitWidths);
     return display;

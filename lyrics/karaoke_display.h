@@ -47,6 +47,12 @@ struct KaraokeDisplay
     QColor wipeColour;
     QStringList lineTexts;         // per script line, converted
     QList<QList<int>> unitWidths;  // per script line, of the converted units
+    // Measured once with the script, not at every frame it shows: per script line the text's
+    // advance and the sum of its unit widths (the wipe's width when the line is sung), and
+    // the font's line height.
+    QList<int> textWidths;
+    QList<int> sungWidths;
+    int lineHeight = 0;
     KaraokeScene scene;
 };
 

@@ -27,6 +27,13 @@ void KaraokeLines::show(const KaraokeDisplay &display, const KaraokePanelFrame &
     place(m_lower, display, frame.b);
 }
 
+void KaraokeLines::clear()
+{
+    m_frame = {};
+    m_upper.clear();
+    m_lower.clear();
+}
+
 void KaraokeLines::paint(QPainter &painter) const
 {
     paintLine(painter, m_upper, m_frame.a);

@@ -15,7 +15,7 @@ class KaraokeLines
 public:
     // The lines of `frame`, laid out for the area the display's font was made for.
     void show(const KaraokeDisplay &display, const KaraokePanelFrame &frame);
-    void clear() { show({}, {}); }
+    void clear();
     void paint(QPainter &painter) const;
 
     const KaraokePanelFrame &frame() const { return m_frame; }

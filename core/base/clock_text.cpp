@@ -44,12 +44,9 @@ std::optional<int> leadingClockSeconds(QStringView text)
 
 std::optional<int> exactClockSeconds(QStringView text)
 {
-    if (text.size() != 5 || text[2] != u':')
+    if (text.size() != 5 || text[2] != u':' || text[3] > u'5')
         return std::nullopt;
-    const std::optional<int> seconds = leadingClockSeconds(text);
-    if (!seconds || text.mid(3).toInt() >= 60)
-        return std::nullopt;
-    return seconds;
+    return leadingClockSeconds(text);
 }
 
 } // namespace velumo

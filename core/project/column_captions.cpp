@@ -140,5 +140,4 @@ QStringList kscLine()
             u"处理后的歌词"_s, u"查找状态(显示)"_s, u"查找状态(滚动)"_s, u"查找状态(隐去"_s};
 }
 
-
 } // namespace velumo::captions

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 // Column captions of the shared tables, one list per table shape. Several tables share a
-// shape (the photo table and its scratch copy, the two karaoke work sets), so each shape is
+// shape (the photo table and its scratch copy, the two text effect tables), so each shape is
 // spelled once here.
 namespace velumo::captions {
 
