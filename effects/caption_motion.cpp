@@ -31,8 +31,12 @@ double startCoordinate(StartAt at, double line, int fixed, int areaSize, int pan
         return -labelSize;
     case StartAt::After:
         return areaSize;
-    case StartAt::Fixed:
-        return double(fixed) * areaSize / panelSize;
+    case StartAt::Fixed: {
+        // The stored line was chosen on the preview area for a small caption; a larger one
+        // is drawn whole, moved in from the edge rather than cut by it.
+        const double scaled = double(fixed) * areaSize / panelSize;
+        return std::clamp(scaled, 0.0, double(std::max(areaSize - labelSize, 0)));
+    }
     case StartAt::Line:
         return std::floor(line * areaSize - labelSize / 2.0);
     }

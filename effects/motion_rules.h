@@ -10,7 +10,8 @@ enum class StartAt
 {
     Before,   // left of the area (x = -label width) or above it (y = -label height)
     After,    // right of the area (x = area width) or below it (y = area height)
-    Fixed,    // the record's own x_zhi or y_zhi, scaled from the preview area
+    Fixed,    // the record's own x_zhi or y_zhi, scaled from the preview area and kept so that
+              // the whole label stays inside the area
     Line,     // centred on a line across the area at `line` of its width or height
 };
 

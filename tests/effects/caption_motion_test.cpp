@@ -87,8 +87,11 @@ TEST(CaptionMotion, StartsOnItsSecondOneStepIntoItsPath)
     ASSERT_TRUE(first.moving);
     // y_zhi 256 on the 289-pixel preview is 956.7 on the 1080-pixel frame.
     EXPECT_EQ(first.topLeft, QPoint(-300 + 3, 957));
-    // On the preview area the same caption runs along y 256.
+    // A label 150 high would hang 27 pixels below the frame there: it runs along the foot.
+    EXPECT_EQ(captionPlaceAt(later, kAlbum, QSize(300, 150), 50).topLeft.y(), 1080 - 150);
+    // On the preview area a small caption runs along y 256, a large one along the foot.
     EXPECT_EQ(captionPlaceAt(later, kPreview, QSize(80, 21), 60).topLeft.y(), 256);
+    EXPECT_EQ(captionPlaceAt(later, kPreview, QSize(80, 45), 60).topLeft.y(), 289 - 45);
 }
 
 TEST(CaptionMotion, EndsOnceItHasLeftTheWayItGoes)

@@ -39,11 +39,12 @@ const Caption kCaptions[] = {
     {3, u"00:03"_s, u"clLime"_s, 0x00FF00, [](QColor c) { return c.red() < 90 && c.green() > 170 && c.blue() < 90; }},
 };
 
-// The extent of a caption's colour in a frame: leftmost and rightmost column, bottom row.
+// The extent of a caption's colour in a frame: leftmost and rightmost column, top and bottom row.
 struct Extent
 {
     int left = -1;
     int right = -1;
+    int top = -1;
     int bottom = -1;
     bool found() const { return right >= 0; }
 };
@@ -57,6 +58,7 @@ Extent extentOf(const QImage &frame, const std::function<bool(QColor)> &isColour
                 continue;
             extent.left = extent.left < 0 ? x : std::min(extent.left, x);
             extent.right = std::max(extent.right, x);
+            extent.top = extent.top < 0 ? y : extent.top;
             extent.bottom = std::max(extent.bottom, y);
         }
     }
@@ -71,21 +73,25 @@ protected:
         working_tree::prepare(program);
         tree.writeFile(u"smxcwjj/tp_wjj/tp_wjj/tp_wjj_zuihou/w_j_zuihou.rar"_s, test::closingTemplate(30, Qt::black));
         test::addInstance(tree, model, 1, 300, Qt::black, test::slotTemplate(300));
-        for (const Caption &c : kCaptions) {
-            TextEffect effect;
-            const EffectMotionChoice motion = effectMotionAt(c.position);
-            effect.text = u"字幕字幕"_s;
-            effect.start = c.start;
-            effect.motion = motion.token;
-            effect.x = motion.x;
-            effect.y = motion.y;
-            effect.name = effectNames().at(c.position);
-            effect.colourName = c.colourName;
-            effect.colourNumber = c.colourNumber;
-            effect.size = 14;
-            effect.bold = true;
-            model.form1.ListView_Label.appendRow(textEffectCells(effect));
-        }
+        for (const Caption &c : kCaptions)
+            addCaption(c, 14);
+    }
+
+    void addCaption(const Caption &c, int size)
+    {
+        TextEffect effect;
+        const EffectMotionChoice motion = effectMotionAt(c.position);
+        effect.text = u"字幕字幕"_s;
+        effect.start = c.start;
+        effect.motion = motion.token;
+        effect.x = motion.x;
+        effect.y = motion.y;
+        effect.name = effectNames().at(c.position);
+        effect.colourName = c.colourName;
+        effect.colourNumber = c.colourNumber;
+        effect.size = size;
+        effect.bold = true;
+        model.form1.ListView_Label.appendRow(textEffectCells(effect));
     }
 
     QString render(const QString &name)
@@ -134,6 +140,29 @@ TEST_F(CaptionAlbumTest, CaptionsComeInAtTheirTimeAndMoveAtTheirSpeedAndASecondR
     }
     for (int row = 0; row < model.form1.ListView_Label.rowCount(); ++row)
         EXPECT_EQ(model.form1.ListView_Label.cell(row, 3), u"tingzhi"_s) << "states reset after the render";
+}
+
+// The left-to-right motion runs along the line stored for small captions near the foot of the
+// frame; a large caption there is drawn whole, as high as the same caption drawn in the middle.
+TEST_F(CaptionAlbumTest, ALargeCaptionOnTheFootLineIsDrawnWhole)
+{
+    model.form1.ListView_Label.clear();
+    const Caption &alongTheFoot = kCaptions[2];
+    Caption fromTheTop = kCaptions[1];
+    Caption alongTheFootNow = alongTheFoot;
+    alongTheFootNow.position = 1;
+    alongTheFootNow.start = fromTheTop.start = u"00:01"_s;
+    addCaption(alongTheFootNow, 28);
+    addCaption(fromTheTop, 28);
+
+    const QImage frame = test::decodeFrame(render(u"large.mpg"_s), 125);
+    const Extent foot = extentOf(frame, alongTheFoot.isColour);
+    const Extent middle = extentOf(frame, fromTheTop.isColour);
+    ASSERT_TRUE(foot.found());
+    ASSERT_TRUE(middle.found());
+    ASSERT_GT(middle.top, 2) << "the reference caption has come wholly into the frame";
+    EXPECT_LT(foot.bottom, kCaptionHeight - 2) << "clear of the frame's bottom edge";
+    EXPECT_NEAR(foot.bottom - foot.top, middle.bottom - middle.top, 2) << "as high as the whole caption";
 }
 
 } // namespace
