@@ -3,6 +3,7 @@
 #include "app/windows/start_check.h"
 #include "core/base/picture_memory.h"
 #include "core/base/qt_translations.h"
+#include "core/base/runtime_folder.h"
 #include "core/drawing/font_names.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
     }
 
     velumo::keepPictureMemoryForReuse();
+    velumo::provideRuntimeFolder();
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(u"Velumo"_s);
     QApplication::setApplicationDisplayName(u"Velumo"_s);

@@ -1,12 +1,15 @@
 #include "lyrics/ksc_file.h"
 
 #include "core/base/failure.h"
+#include "core/base/system_cause.h"
 #include "lyrics/ksc_parser.h"
 #include "media/lrc_text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,8 +40,11 @@ KscScript readKscFile(const QString &path)
     if (info.size() > kMaxKscBytes)
         throw tooLarge(info.fileName());
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(u"无法读取卡拉OK歌词文件“%1”：%2"_s.arg(info.fileName(), file.errorString()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        const int error = errno;
+        throw Failure(u"无法读取卡拉OK歌词文件“%1”：%2。"_s.arg(info.fileName(), systemCauseText(error)),
+                      systemErrorText(error));
+    }
     // One byte past the limit: the file may have grown since it was measured.
     const QByteArray bytes = file.read(kMaxKscBytes + 1);
     if (bytes.size() > kMaxKscBytes)

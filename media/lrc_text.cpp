@@ -1,10 +1,13 @@
 #include "media/lrc_text.h"
 
 #include "core/base/failure.h"
+#include "core/base/system_cause.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+
+#include <cerrno>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -131,8 +134,10 @@ LrcText readLrcFile(const QString &path)
         throw Failure(u"歌词文件“%1”超过%2KB，不是正常的LRC歌词文件，无法添加。"_s.arg(
             info.fileName(), QString::number(kMaxLrcBytes / 1024)));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(u"无法读取歌词文件“%1”：%2"_s.arg(info.fileName(), file.errorString()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        const int error = errno;
+        throw Failure(u"无法读取歌词文件“%1”：%2。"_s.arg(info.fileName(), systemCauseText(error)), systemErrorText(error));
+    }
     // Read one byte past the limit: the file may have grown since it was measured.
     const QByteArray bytes = file.read(kMaxLrcBytes + 1);
     if (bytes.size() > kMaxLrcBytes)

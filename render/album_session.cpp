@@ -1,12 +1,14 @@
 #include "render/album_session.h"
 
 #include "core/base/failure.h"
+#include "core/ffmpeg_log/ffmpeg_messages.h"
 #include "core/project/project_model.h"
 #include "render/album_renderer.h"
 #include "render/disc/disc_image_files.h"
 #include "render/disc/disc_image_maker.h"
 #include "render/opening_picture.h"
 #include "render/output/output_kind.h"
+#include "render/output/output_naming.h"
 #include "render/staged_output.h"
 
 #include <QDir>
@@ -36,6 +38,7 @@ void AlbumSession::run(const AlbumRequest &request)
 {
     // Before any frame: a folder that takes no album stops it at once, and nothing of the
     // user's is replaced until the album is complete.
+    m_albumMade = false;
     StagedOutput output(request);
     m_discProblem.clear();
     std::optional<DiscImageFiles> disc;
@@ -65,7 +68,9 @@ void AlbumSession::run(const AlbumRequest &request)
     conversion.width = request.width;
     conversion.height = request.height;
     conversion.videoOut = output.writePath();
-    conversion.audioOut = output.writePath();
+    if (request.kind == OutputKind::PictureSequence)
+        conversion.videoOut = sequenceFirstPicture(conversion.videoOut, plan.frameBudget);
+    conversion.audioOut = conversion.videoOut;
     conversion.videoLines = QStringList(plan.frameBudget, plan.frameFile);
     conversion.audioLines = plan.soundTrack;
     if (disc)
@@ -79,6 +84,14 @@ void AlbumSession::run(const AlbumRequest &request)
         // The encoder's error lines name the file it writes; the user knows the album's name.
         hooks.log = [log = hooks.log, &output](const QString &line) { log(output.inUserTerms(line)); };
     }
+    // FFmpeg's own lines of this album, not those of songs added or played before it.
+    takeFfmpegMessages();
+    const auto logFfmpegMessages = [&hooks] {
+        for (const QString &line : takeFfmpegMessages()) {
+            if (hooks.log)
+                hooks.log(u"FFmpeg: "_s + line);
+        }
+    };
     hooks.renderStep = [&](MclHandle job, const QString &, qint64 frame) {
         if (frameError)
             return;
@@ -99,6 +112,7 @@ void AlbumSession::run(const AlbumRequest &request)
                 if (m_hooks.remark)
                     m_hooks.remark(line);
             }
+            logFfmpegMessages();
         } catch (...) {
             frameError = std::current_exception();
             m_library.MclAbort(job);
@@ -110,6 +124,7 @@ void AlbumSession::run(const AlbumRequest &request)
     m_sequence = std::make_unique<ConversionSequence>(m_library, hooks);
     m_sequence->run(conversion);
     m_sequence.reset();
+    logFfmpegMessages();
     // Leaving without commit() removes whatever the encoder left of an album that did not end.
     if (frameError)
         std::rethrow_exception(frameError);
@@ -118,6 +133,7 @@ void AlbumSession::run(const AlbumRequest &request)
     if (m_stopped)
         return;
     output.commit();
+    m_albumMade = true;
     if (disc)
         makeDiscImage(*disc, request, renderer.templateStarts());
 }

@@ -63,6 +63,8 @@ public:
     bool isMakingDiscImage() const { return m_discMaker != nullptr; }
     // Why the last album's disc image was not made; empty when it was or none was asked for.
     const QString &discImageProblem() const { return m_discProblem; }
+    // Whether the last run wrote the album (not stopped, not failed).
+    bool albumMade() const { return m_albumMade; }
 
     // How long a template movie may take to report its pictures loaded.
     void setHandshakeWait(std::chrono::milliseconds wait) { m_handshakeWait = wait; }
@@ -77,6 +79,7 @@ private:
     AlbumSessionHooks m_hooks;
     std::unique_ptr<ConversionSequence> m_sequence;
     bool m_stopped = false;
+    bool m_albumMade = false;
     DiscImageMaker *m_discMaker = nullptr;
     QString m_discProblem;
     std::chrono::milliseconds m_handshakeWait;

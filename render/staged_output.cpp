@@ -1,6 +1,7 @@
 #include "render/staged_output.h"
 
 #include "core/base/failure.h"
+#include "core/base/system_cause.h"
 #include "render/output/album_preconditions.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -28,18 +30,18 @@ QString shown(const QString &path)
 QString reserveHiddenFile(const QString &target)
 {
     const QFileInfo info(target);
-    QString problem;
+    int problem = 0;
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QString tag = QString::number(QRandomGenerator::global()->bounded(0x100000, 0x1000000), 16);
         const QString name = info.absolutePath() + u"/."_s + info.fileName() + u'.' + tag + u".part."_s + info.suffix();
         QFile file(name);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return name;
-        problem = file.errorString();
+        problem = errno;
         if (!QFileInfo::exists(name))
             break;
     }
-    throw Failure(u"相册没有制作完成：无法在文件夹“%1”中写入相册（%2）。"_s.arg(shown(info.absolutePath()), problem));
+    throw Failure(cannotWriteAlbumMessage(info.absolutePath(), problem), systemErrorText(problem));
 }
 
 } // namespace
@@ -90,8 +92,11 @@ void StagedOutput::commit()
                                 QFileInfo(m_target).filesystemAbsoluteFilePath(), error);
         if (error) {
             discard();
-            throw Failure(u"相册没有制作完成：无法写入“%1”（%2）。"_s.arg(shown(m_target),
-                                                                         QString::fromLocal8Bit(error.message())));
+            const int cause = error.category() == std::generic_category() || error.category() == std::system_category()
+                                ? error.value()
+                                : 0;
+            throw Failure(u"相册没有制作完成：无法写入“%1”（%2）。"_s.arg(shown(m_target), systemCauseText(cause)),
+                          QString::fromLocal8Bit(error.message()));
         }
     }
 }

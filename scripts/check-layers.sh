@@ -18,15 +18,16 @@ core/tables:      core/base
 core/project:     core/base core/tables
 core/workspace:   core/base core/tables
 core/photo:       core/base
+core/ffmpeg_log:
 players/swf:      core/base
 players:          core/base players/swf
-players/audio:    core/base players
+players/audio:    core/base core/ffmpeg_log players
 templates:        core/*
 assign:           core/* templates
 media:            core/* players assign templates
 lyrics:           core/* media
 effects:          core/*
-render/encoder:   core/base
+render/encoder:   core/base core/ffmpeg_log
 render/conversion: core/* render/encoder
 render/output:    core/*
 render/disc:      core/* render/output

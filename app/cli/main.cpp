@@ -9,6 +9,7 @@
 #include "core/base/failure.h"
 #include "core/base/picture_memory.h"
 #include "core/base/qt_translations.h"
+#include "core/base/runtime_folder.h"
 #include "core/drawing/font_names.h"
 
 #include <QDir>
@@ -78,6 +79,7 @@ int main(int argc, char *argv[])
     // Frames are painted off screen; no display is needed or used.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    provideRuntimeFolder();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(u"velumo-cli"_s);
     QGuiApplication::setApplicationVersion(QStringLiteral(VELUMO_VERSION));

@@ -29,8 +29,8 @@ DesktopLinks::~DesktopLinks()
 
 void DesktopLinks::open(const QUrl &url)
 {
-    if (!openOnDesktop(url))
-        m_messages.showMessage(cannotOpenMessage(url));
+    if (const DesktopOpening opening = openOnDesktop(url); opening != DesktopOpening::Opened)
+        m_messages.showMessage(cannotOpenMessage(url, opening));
 }
 
 } // namespace velumo

@@ -23,7 +23,7 @@ constexpr int kAnswerWaitMs = 3000;
 
 } // namespace
 
-bool openOnDesktop(const QUrl &url)
+DesktopOpening openOnDesktop(const QUrl &url)
 {
     // Parented to the application so that a launcher still running when we stop waiting is
     // neither killed nor leaked.
@@ -32,21 +32,24 @@ bool openOnDesktop(const QUrl &url)
     launcher->start(u"xdg-open"_s, {argumentFor(url)});
     if (!launcher->waitForStarted(kStartWaitMs)) {
         delete launcher;
-        return false;
+        return DesktopOpening::NoLauncher;
     }
     if (!launcher->waitForFinished(kAnswerWaitMs)) {
         QObject::connect(launcher, &QProcess::finished, launcher, &QObject::deleteLater);
-        return true;
+        return DesktopOpening::Opened;
     }
     const bool opened = launcher->exitStatus() == QProcess::NormalExit && launcher->exitCode() == 0;
     delete launcher;
-    return opened;
+    return opened ? DesktopOpening::Opened : DesktopOpening::NothingOpensIt;
 }
 
-QString cannotOpenMessage(const QUrl &url)
+QString cannotOpenMessage(const QUrl &url, DesktopOpening why)
 {
     const QString what = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
-    return u"没有可以打开它的程序：\n%1\n请安装 xdg-utils 和打开它的程序，或自己打开它。"_s.arg(what);
+    if (why == DesktopOpening::NoLauncher)
+        return u"无法打开：\n%1\n系统中没有 xdg-open，请安装 xdg-utils，或自己打开它。"_s.arg(what);
+    const QString kind = url.isLocalFile() ? u"文件夹或文件"_s : u"网页"_s;
+    return u"无法打开：\n%1\n系统没有设置打开这种%2的程序，请在系统设置中选择默认程序，或自己打开它。"_s.arg(what, kind);
 }
 
 } // namespace velumo

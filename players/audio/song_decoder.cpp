@@ -1,6 +1,7 @@
 #include "players/audio/song_decoder.h"
 
 #include "core/base/failure.h"
+#include "core/ffmpeg_log/ffmpeg_messages.h"
 
 #include <QFileInfo>
 
@@ -94,6 +95,7 @@ struct SongDecoder::State
 SongDecoder::SongDecoder(const QString &path)
     : m_state(std::make_unique<State>())
 {
+    keepFfmpegMessages();
     State &s = *m_state;
     const QFileInfo info(path);
     s.name = info.fileName();

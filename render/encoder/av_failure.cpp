@@ -1,5 +1,7 @@
 #include "render/encoder/av_failure.h"
 
+#include "core/base/system_cause.h"
+
 extern "C" {
 #include <libavutil/error.h>
 }
@@ -27,9 +29,10 @@ QString avReasonText(int error)
     default:
         break;
     }
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(error, text, sizeof text);
-    return u"错误 %1（%2）"_s.arg(error).arg(QString::fromUtf8(text));
+    // FFmpeg's own English text reaches the conversion log through its log lines.
+    if (error < 0 && error > -4096)
+        return systemCauseText(-error);
+    return u"编码出错（代码 %1）"_s.arg(error);
 }
 
 void throwCannotCreate(const QString &path, int error)

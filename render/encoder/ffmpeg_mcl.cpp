@@ -1,11 +1,9 @@
 #include "render/encoder/ffmpeg_mcl.h"
 
+#include "core/ffmpeg_log/ffmpeg_messages.h"
+
 #include "render/encoder/conversion_run.h"
 #include "render/encoder/time_text.h"
-
-extern "C" {
-#include <libavutil/log.h>
-}
 
 #include <QSize>
 
@@ -25,9 +23,9 @@ thread_local LastError lastError;
 
 FfmpegMcl::FfmpegMcl()
 {
-    // Errors reach the user through the error callback; FFmpeg's own chatter stays out of the
-    // program's output.
-    av_log_set_level(AV_LOG_ERROR);
+    // Errors reach the user through the error callback; FFmpeg's own lines go to the
+    // conversion log, never to the terminal.
+    keepFfmpegMessages();
 }
 
 FfmpegMcl::~FfmpegMcl() = default;

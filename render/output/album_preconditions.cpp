@@ -1,11 +1,15 @@
 #include "render/output/album_preconditions.h"
 
 #include "core/base/failure.h"
+#include "core/base/system_cause.h"
 #include "core/project/form1_state.h"
 #include "render/output/output_naming.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -38,6 +42,28 @@ QStringList createPictureFolder(const QString &folder)
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
         throw Failure(u"无法创建保存序列图片的文件夹：%1\n请更换保存的位置或文件名！"_s.arg(QDir::toNativeSeparators(folder)));
     return missing;
+}
+
+QString cannotWriteAlbumMessage(const QString &folder, int error)
+{
+    return u"相册没有制作完成：无法在文件夹“%1”中写入相册（%2）。"_s.arg(QDir::toNativeSeparators(folder),
+                                                                      systemCauseText(error));
+}
+
+void requireWritableAlbumFolder(const AlbumRequest &request)
+{
+    QString folder = QFileInfo(request.videoOut).absolutePath();
+    if (request.kind == OutputKind::PictureSequence) {
+        while (!QFileInfo(folder).isDir() && !QFileInfo(folder).isRoot())
+            folder = QFileInfo(folder).absolutePath();
+    }
+    // A hidden file made and removed at once, as the render's own file will be made.
+    QTemporaryFile probe(folder + u"/.velumo-probe-XXXXXX"_s);
+    if (probe.open())
+        return;
+    const int error = errno;
+    const QString shownFolder = request.kind == OutputKind::PictureSequence ? folder : QFileInfo(request.videoOut).absolutePath();
+    throw Failure(cannotWriteAlbumMessage(shownFolder, error), systemErrorText(error));
 }
 
 std::optional<QString> replaceQuestion(const AlbumRequest &request)

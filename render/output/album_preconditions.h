@@ -30,6 +30,14 @@ void refuseExistingPictureFolder(const QString &folder);
 // instead of waited for. Returns the folders it made, the deepest first.
 QStringList createPictureFolder(const QString &folder);
 
+// Stops with the cause in Chinese when the folder the album goes into takes no new file (it
+// is missing, read-only, full, not the user's), before anything is asked or rendered. For a
+// picture sequence, whose folders the render makes, the nearest folder that exists is asked.
+void requireWritableAlbumFolder(const AlbumRequest &request);
+
+// The message for a folder that refused the album's file with the system's `error`.
+QString cannotWriteAlbumMessage(const QString &folder, int error);
+
 // "“album.mpg”已存在，要替换它吗？" when the album's file exists already; nothing otherwise
 // (a picture sequence never replaces anything).
 std::optional<QString> replaceQuestion(const AlbumRequest &request);

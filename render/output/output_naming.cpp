@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
@@ -66,6 +68,18 @@ AlbumRequest albumRequest(const OutputSizeSelection &selection, const QString &c
     }
     request.audioOut = request.videoOut;
     return request;
+}
+
+QString sequenceFirstPicture(const QString &firstPicture, qint64 pictureCount)
+{
+    const QFileInfo info(firstPicture);
+    const QString number = info.completeBaseName();
+    bool isNumber = false;
+    const qint64 first = number.toLongLong(&isNumber);
+    if (!isNumber || pictureCount <= 0)
+        return firstPicture;
+    const qsizetype digits = std::max(number.size(), QString::number(first + pictureCount - 1).size());
+    return info.path() + u'/' + u"%1"_s.arg(first, int(digits), 10, QChar(u'0')) + u'.' + info.suffix();
 }
 
 QString discImagePathFor(const QString &album)

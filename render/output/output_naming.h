@@ -26,6 +26,11 @@ SaveFilter saveFilter(OutputKind kind, const QString &pictureFormat);
 // picture sequence the name is the folder and the first picture is "01." + format inside it.
 AlbumRequest albumRequest(const OutputSizeSelection &selection, const QString &chosenName);
 
+// The first picture of a sequence of `pictureCount` pictures, its number widened with zeros
+// so that the last picture's number fits in as many digits: "01.BMP" of 1500 pictures is
+// "0001.BMP". Every name then has the same length and file managers list them in order.
+QString sequenceFirstPicture(const QString &firstPicture, qint64 pictureCount);
+
 // The DVD disc image written beside `album`: its path with ".iso" for the extension.
 QString discImagePathFor(const QString &album);
 

@@ -60,19 +60,19 @@ TEST_F(DesktopLauncher, OpensWhatTheLauncherAcceptsAndReportsWhatItRefuses)
     {
         const char *launcher;
         std::optional<int> exitCode; // none: no launcher installed
-        bool opened;
+        DesktopOpening opening;
     } cases[] = {
-        {"opens it", 0, true},
-        {"finds no program for it (xdg-open's 3)", 3, false},
-        {"fails to open it (xdg-open's 4)", 4, false},
-        {"missing", std::nullopt, false},
+        {"opens it", 0, DesktopOpening::Opened},
+        {"finds no program for it (xdg-open's 3)", 3, DesktopOpening::NothingOpensIt},
+        {"fails to open it (xdg-open's 4)", 4, DesktopOpening::NothingOpensIt},
+        {"missing", std::nullopt, DesktopOpening::NoLauncher},
     };
     for (const auto &c : cases) {
         QFile::remove(tree.abs(u"bin/xdg-open"_s));
         QFile::remove(tree.abs(u"asked"_s));
         if (c.exitCode)
             installLauncher(*c.exitCode);
-        EXPECT_EQ(openOnDesktop(folder), c.opened) << c.launcher;
+        EXPECT_EQ(openOnDesktop(folder), c.opening) << c.launcher;
         if (c.exitCode) {
             EXPECT_EQ(asked(), tree.abs(u"保存 文件夹"_s)) << c.launcher << ": the path arrives whole";
         }
@@ -83,23 +83,32 @@ TEST_F(DesktopLauncher, PagesOfTheProgramGoByPathAndWebPagesByAddress)
 {
     installLauncher(0);
     tree.writeFile(u"help/plugin.html"_s);
-    EXPECT_TRUE(openOnDesktop(QUrl::fromLocalFile(tree.abs(u"help/plugin.html"_s)).resolved(QUrl(u"#install"_s))));
+    EXPECT_EQ(openOnDesktop(QUrl::fromLocalFile(tree.abs(u"help/plugin.html"_s)).resolved(QUrl(u"#install"_s))),
+              DesktopOpening::Opened);
     EXPECT_EQ(asked(), tree.abs(u"help/plugin.html"_s));
-    EXPECT_TRUE(openOnDesktop(QUrl(u"https://example.org/模板?a=1"_s)));
+    EXPECT_EQ(openOnDesktop(QUrl(u"https://example.org/模板?a=1"_s)), DesktopOpening::Opened);
     EXPECT_EQ(asked(), u"https://example.org/%E6%A8%A1%E6%9D%BF?a=1"_s);
 }
 
-TEST_F(DesktopLauncher, WindowsThatOpenSomethingNobodyCanOpenSayWhich)
+// Installing xdg-utils helps only when it is missing; with it installed, what is missing is a
+// program set to open the file.
+TEST_F(DesktopLauncher, WindowsThatOpenSomethingNobodyCanOpenSayWhichAndWhatIsMissing)
 {
-    installLauncher(3);
     const ui::SkinPictures skin = ui::makeSkinPictures();
     ui::MessageBox messages(skin);
     const DesktopLinks links(messages);
-    QString told;
-    velumo::test::answerNextMessageBox(&told);
+    for (const bool launcherInstalled : {true, false}) {
+        SCOPED_TRACE(launcherInstalled ? "xdg-open finds no program" : "no xdg-open");
+        QFile::remove(tree.abs(u"bin/xdg-open"_s));
+        if (launcherInstalled)
+            installLauncher(3);
+        QString told;
+        velumo::test::answerNextMessageBox(&told);
 
-    QDesktopServices::openUrl(QUrl::fromLocalFile(tree.abs(u"保存 文件夹"_s)));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(tree.abs(u"保存 文件夹"_s)));
 
-    EXPECT_TRUE(told.contains(tree.abs(u"保存 文件夹"_s))) << told.toStdString();
-    EXPECT_TRUE(told.contains(u"xdg-utils"_s)) << told.toStdString();
+        EXPECT_TRUE(told.contains(tree.abs(u"保存 文件夹"_s))) << told.toStdString();
+        EXPECT_EQ(told.contains(u"请安装 xdg-utils"_s), !launcherInstalled) << told.toStdString();
+        EXPECT_EQ(told.contains(u"没有设置打开"_s), launcherInstalled) << told.toStdString();
+    }
 }

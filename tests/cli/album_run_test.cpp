@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace velumo::test;
 
@@ -142,15 +144,32 @@ TEST_F(AlbumRunTest, SameSeedDrawsTheSameTemplates)
     EXPECT_EQ(drawn(u"b"_s), first);
 }
 
+// The cause is said in Chinese; the system's English text is not the user's message.
 TEST_F(AlbumRunTest, UnwritableOutputEndsWithAMessageAndNoAlbum)
 {
-    const CliResult result = cli.run(QStringList{u"--size"_s, u"320x176"_s, u"--output"_s,
-                                                 cli.abs(u"out/没有的文件夹/相册"_s)} + photos());
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(result.err.contains(u"相册没有制作完成"_s)) << result.err.toStdString();
-    EXPECT_FALSE(result.out.contains(u"相册已制作完成"_s));
-    EXPECT_TRUE(QDir(cli.abs(u"out"_s)).isEmpty());
-    EXPECT_TRUE(tempFolderEmpty());
+    const struct
+    {
+        QString output;
+        QStringList causes; // any of them
+    } cases[] = {
+        {cli.abs(u"out/没有的文件夹/相册"_s), {u"文件或文件夹不存在"_s}},
+        // sysfs takes no new file, not even from root: read-only in containers, refused elsewhere.
+        {u"/sys/相册"_s, {u"磁盘是只读的"_s, u"没有权限"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.output.toStdString());
+        const CliResult result = cli.run(QStringList{u"--size"_s, u"320x176"_s, u"--output"_s, c.output} + photos());
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.err.contains(u"相册没有制作完成"_s)) << result.err.toStdString();
+        EXPECT_TRUE(std::any_of(c.causes.begin(), c.causes.end(), [&](const QString &cause) {
+            return result.err.contains(u"（"_s + cause + u"）"_s);
+        })) << result.err.toStdString();
+        for (const char *english : {"No such file", "Permission denied", "Read-only", "Operation not permitted"})
+            EXPECT_FALSE(result.err.contains(QLatin1String(english))) << result.err.toStdString();
+        EXPECT_FALSE(result.out.contains(u"相册已制作完成"_s));
+        EXPECT_TRUE(QDir(cli.abs(u"out"_s)).isEmpty());
+        EXPECT_TRUE(tempFolderEmpty());
+    }
 }
 
 TEST_F(AlbumRunTest, AnExistingAlbumIsReplacedOnlyWithOverwrite)
@@ -232,6 +251,8 @@ TEST_F(AlbumRunTest, ADamagedSongIsNamedAndTheAlbumIsMade)
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_TRUE(result.err.contains(u"歌曲“破损.mp3”在 00:03"_s)) << result.err.toStdString();
     EXPECT_TRUE(result.err.contains(u"已用同样长的静音代替"_s)) << result.err.toStdString();
+    // FFmpeg's own English lines ("[mp3float @ 0x…] Header missing") are not the program's.
+    EXPECT_FALSE(result.err.contains(u" @ 0x"_s)) << result.err.toStdString();
 }
 
 TEST_F(AlbumRunTest, NoUsablePhotoEndsWithTheProgramsMessage)

@@ -4,6 +4,8 @@
 #include "tests/support/jpeg_fixtures.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 
 #include <cctype>
 
@@ -36,6 +38,26 @@ TEST_F(CommandLineTest, HelpNamesTheOptionsAndTheListingCommands)
                                 u"--crop-portrait"_s, u"--seed"_s, u"--dump-tables"_s, u"velumo-cli lrc FILE"_s,
                                 u"velumo-cli ksc FILE"_s})
         EXPECT_TRUE(result.out.contains(word)) << word.toStdString();
+}
+
+// Run from a shell without a login session (root, ssh, cron), the terminal holds only the
+// program's own lines: no Qt warning about the runtime folder it had to choose.
+TEST_F(CommandLineTest, WithoutASessionsRuntimeFolderNothingButTheProgramSpeaks)
+{
+    QProcess process;
+    QProcessEnvironment env = cli.environment();
+    env.remove(u"XDG_RUNTIME_DIR"_s);
+    process.setProcessEnvironment(env);
+    process.start(cli.programPath(), {u"--help"_s});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_FALSE(err.contains(u"XDG_RUNTIME_DIR"_s)) << err.toStdString();
+    const QStringList runtime = QDir(cli.tempFolder()).entryList({u"runtime-*"_s}, QDir::Dirs);
+    ASSERT_EQ(runtime.size(), 1) << "the folder Qt would choose, made by the program";
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                          | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_FALSE(QFileInfo(cli.tempFolder() + u'/' + runtime.first()).permissions() & others) << "the user's alone";
 }
 
 TEST_F(CommandLineTest, LrcTimelineIsThePrograms)

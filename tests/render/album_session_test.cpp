@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,28 @@ TEST_F(AlbumSessionTest, WritesADvdAlbumOfTheFrameBudgetWithTheTemplatesInOrder)
     EXPECT_TRUE(test::near(centre(test::decodeFrame(tree.abs(u"我的 相册.mpg"_s), 5)), test::kRedPhoto));
     EXPECT_TRUE(test::near(centre(test::decodeFrame(tree.abs(u"我的 相册.mpg"_s), 15)), test::kBluePhoto));
     EXPECT_TRUE(test::near(centre(test::decodeFrame(tree.abs(u"我的 相册.mpg"_s), 100)), test::kYellowPhoto));
+}
+
+// FFmpeg's complaints about a damaged song are the album's business: they go to the
+// conversion log, marked as FFmpeg's, and not to the terminal.
+TEST_F(AlbumSessionTest, FfmpegsOwnLinesGoToTheConversionLog)
+{
+    addSong(6);
+    QFile song(tree.abs(u"歌曲 一.mp3"_s));
+    ASSERT_TRUE(song.open(QIODevice::ReadWrite));
+    QByteArray bytes = song.readAll();
+    bytes.replace(bytes.size() / 2, bytes.size() / 10, QByteArray(bytes.size() / 10, '\0'));
+    song.seek(0);
+    song.write(bytes);
+    song.close();
+
+    AlbumSessionHooks hooks;
+    hooks.conversion.log = [this](const QString &line) { log << line; };
+    AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, hooks);
+    session.run(dvd());
+
+    const QStringList ffmpeg = log.filter(QRegularExpression(u"^FFmpeg: \\[mp3\\w* @ "_s));
+    EXPECT_FALSE(ffmpeg.isEmpty()) << log.join(u'\n').toStdString();
 }
 
 TEST_F(AlbumSessionTest, StoppingMidwayLeavesNoAlbumBehind)
@@ -235,9 +258,12 @@ TEST_F(PictureSequenceSessionTest, ANewFolderHoldsThePicturesAndAStoppedOneIsRem
         AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, {});
         session.run(sequence(u"输出/序列 一"_s));
     }
-    EXPECT_EQ(QDir(tree.abs(u"输出/序列 一"_s)).entryList(QDir::Files).size(), 122);
-    EXPECT_TRUE(tree.exists(u"输出/序列 一/01.BMP"_s));
-    EXPECT_TRUE(tree.exists(u"输出/序列 一/122.BMP"_s));
+    // Numbered with as many digits as the last picture needs, so that listed by name they
+    // come in the album's order.
+    const QStringList pictures = QDir(tree.abs(u"输出/序列 一"_s)).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(pictures.size(), 122);
+    for (int i = 0; i < pictures.size(); ++i)
+        EXPECT_EQ(pictures[i], u"%1.BMP"_s.arg(i + 1, 3, 10, QChar(u'0')));
 
     AlbumSession *running = nullptr;
     int frames = 0;
