@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include "render/conversion/render_pace.h"
+
 #include <QString>
 
 #include <cstdio>
@@ -23,17 +24,11 @@ public:
     // starts a new progress line below it.
     void breakLine();
 
-    // The line for a state, without the carriage return.
-    static QString line(qint64 done, qint64 total, double elapsedSeconds);
-
 private:
     void draw();
 
     std::FILE *m_stream;
-    QElapsedTimer m_clock;
-    qint64 m_lastDrawMs = -1;
-    qint64 m_total = 0;
-    qint64 m_done = 0;
+    RenderPace m_pace;
     bool m_started = false;
     bool m_onLine = false; // the cursor stands at the end of a drawn progress line
 };

@@ -24,13 +24,14 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
 
-AlbumFileChooser albumFileDialog()
+AlbumFileChooser albumFileDialog(LastFolders folders)
 {
-    // The videos folder where there is one, else home: never the program's own folder.
-    const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-    auto lastFolder = std::make_shared<QString>(QFileInfo(videos).isDir() ? videos : QDir::homePath());
-    return [lastFolder](QWidget *parent, const SaveFilter &filter) {
-        QFileDialog dialog(parent, u"保存相册"_s, *lastFolder, filter.dialogFilter());
+    return [folders](QWidget *parent, const SaveFilter &filter) mutable {
+        // The first time, the videos folder where there is one, else home: never the program's
+        // own folder.
+        const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+        const QString start = folders.folderFor(FileKind::Album, QFileInfo(videos).isDir() ? videos : QDir::homePath());
+        QFileDialog dialog(parent, u"保存相册"_s, start, filter.dialogFilter());
         dialog.setObjectName(u"SaveDialog_vcdsvcddvdavi"_s);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -41,7 +42,7 @@ AlbumFileChooser albumFileDialog()
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         const QString chosen = dialog.selectedFiles().first();
-        *lastFolder = QFileInfo(chosen).absolutePath();
+        folders.remember(FileKind::Album, chosen);
         return chosen;
     };
 }
@@ -95,6 +96,7 @@ void AlbumCommands::runMakeAlbum(OutputKind kind)
     if (name.isEmpty())
         return;
     const AlbumRequest request = albumRequest(selection, name);
+    requireWritableAlbumFolder(request);
     if (kind == OutputKind::PictureSequence) {
         // The render makes the folder; one that exists is refused before anything else.
         refuseExistingPictureFolder(QFileInfo(request.videoOut).absolutePath());

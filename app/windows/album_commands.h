@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/workspace/last_folders.h"
 #include "core/workspace/program_folder.h"
 #include "render/output/album_request.h"
 #include "render/output/output_naming.h"
@@ -26,8 +27,8 @@ class MessageBox;
 // filter); an empty text means the user cancelled.
 using AlbumFileChooser = std::function<QString(QWidget *parent, const SaveFilter &filter)>;
 
-// The save dialog, starting where the last album went.
-AlbumFileChooser albumFileDialog();
+// The save dialog, starting where the last album went, in this run or an earlier one.
+AlbumFileChooser albumFileDialog(LastFolders folders = LastFolders());
 
 // Opens the render window for a request; set by whoever owns the render window.
 using StartRender = std::function<void(const AlbumRequest &)>;

@@ -27,6 +27,7 @@
 #include "templates/template_catalogue.h"
 #include "ui/message_box.h"
 
+#include <QApplication>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
@@ -48,8 +49,11 @@ std::optional<int> Application::start()
     // Before anything is shown or touched: a second copy leaves silently, so the first copy's
     // working tree stays as it is.
     m_instanceLock = std::make_unique<SingleInstanceLock>(u"Velumo"_s, m_setup.lockFolder);
-    if (!m_instanceLock->tryAcquire())
+    if (!m_instanceLock->tryAcquire()) {
+        // The user wants the program: the running copy comes forward instead.
+        m_instanceLock->ringRunningCopy();
         return 0;
+    }
 
     // An installed program reads its own user's copy of the installed library, brought up to
     // date before the catalogue reads it; one user's copy is never another's.
@@ -66,6 +70,7 @@ std::optional<int> Application::start()
     m_mainWindow = std::make_unique<MainWindow>(m_skin, m_model, m_setup.program, m_setup.endProcess);
     m_windows.Form1 = m_mainWindow.get();
     m_mainWindow->show();
+    m_instanceLock->answerLaterStarts([this] { bringForward(); });
 
     // A library that is not ours ends the program before anything else happens; one that is
     // incomplete or damaged is reported once the windows exist, and the program goes on with
@@ -250,15 +255,16 @@ void Application::createMediaCommands()
 {
     m_mediaPlayer = std::make_unique<FfmpegMediaPlayer>();
     m_music = std::make_unique<MusicCommands>(m_model, m_setup.program, *m_mediaPlayer, m_windows,
-                                              fileDialogChooser(m_mainWindow.get(), u"添加音乐"_s));
+                                              fileDialogChooser(m_mainWindow.get(), u"添加音乐"_s, {}, FileKind::Music));
     m_lyrics = std::make_unique<LyricCommands>(m_model, m_setup.program, m_windows,
-                                               fileDialogChooser(m_mainWindow.get(), u"添加歌词"_s));
+                                               fileDialogChooser(m_mainWindow.get(), u"添加歌词"_s, {}, FileKind::Lyrics));
     m_binding = std::make_unique<BindingCommands>(m_model, m_windows);
     m_windows.Form3->setMessageBox(m_windows.Form8);
     m_windows.Form28->setParts(m_mediaPlayer.get(), m_windows.Form8);
     m_windows.Form29->setParts(m_mediaPlayer.get(), m_windows.Form8);
     m_windows.Form46->setParts({m_mediaPlayer.get(), m_windows.Form8, m_windows.Form48, m_windows.Form51,
-                                fileDialogChooser(m_windows.Form46, u"导入卡拉OK歌词"_s, u"OpenDialog_KSC"_s)});
+                                fileDialogChooser(m_windows.Form46, u"导入卡拉OK歌词"_s, u"OpenDialog_KSC"_s,
+                                                  FileKind::Karaoke)});
 
     // Owned by the main window, as the numbered windows are.
     auto *question = new ConfirmDialog(u"Form8_xunwen"_s, u"提示信息"_s, u"确定"_s, m_skin, m_mainWindow.get());
@@ -267,14 +273,27 @@ void Application::createMediaCommands()
         AlbumWindows{*m_windows.Form2, *m_windows.Form17, *m_windows.Form39, *m_windows.Form49, *m_windows.Form8,
                      *question},
         albumFileDialog(), m_mainWindow.get());
-    m_album->setStartRender([this](const AlbumRequest &request) {
+    m_album->setStartRender([this, question](const AlbumRequest &request) {
         RenderWindow &render = *m_windows.frmMain;
         render.prepare(request);
         render.centreOnScreen();
         render.exec();
-        if (!render.failure().isEmpty())
-            m_windows.Form8->showMessage(render.failure());
+        render.tellOutcome(*m_windows.Form8, *question);
     });
+}
+
+void Application::bringForward()
+{
+    MainWindow *main = m_mainWindow.get();
+    if (main->isMinimized())
+        main->showNormal();
+    main->raise();
+    main->activateWindow();
+    // A window the user is answering stays in front of the main window.
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 void Application::startupCheck()

@@ -74,6 +74,8 @@ private:
     void connectCommands();
     void createMediaCommands();
     void startupCheck();
+    // A later start of the program: the main window (and a dialog open on it) comes to the front.
+    void bringForward();
     void requestExit();
     void cleanUpAndClose();
 

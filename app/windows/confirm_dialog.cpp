@@ -50,10 +50,11 @@ QString ConfirmDialog::message() const
     return m_message->text();
 }
 
-bool ConfirmDialog::ask(const QString &question, const QString &confirmText)
+bool ConfirmDialog::ask(const QString &question, const QString &confirmText, const QString &cancelText)
 {
     setMessage(question);
     m_confirm->setText(confirmText);
+    m_cancel->setText(cancelText);
     centreOnScreen();
     return exec() == QDialog::Accepted;
 }

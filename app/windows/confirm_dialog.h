@@ -22,9 +22,9 @@ public:
     void setMessage(const QString &text);
     QString message() const;
 
-    // Asks `question` with `confirmText` on the first button, centred on the screen; true for
-    // the first answer.
-    bool ask(const QString &question, const QString &confirmText);
+    // Asks `question` with `confirmText` on the first button and `cancelText` on the second,
+    // centred on the screen; true for the first answer.
+    bool ask(const QString &question, const QString &confirmText, const QString &cancelText = QStringLiteral("取消"));
 
     QPushButton *confirmButton() const { return m_confirm; }
     QPushButton *cancelButton() const { return m_cancel; }

@@ -10,19 +10,25 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
 
-ChooseMediaFiles fileDialogChooser(QWidget *parent, const QString &title, const QString &objectName)
+ChooseMediaFiles fileDialogChooser(QWidget *parent, const QString &title, const QString &objectName, FileKind kind,
+                                   LastFolders folders)
 {
     QPointer<QWidget> owner(parent);
-    return [owner, title, objectName](const QString &filter, const QString &preset) {
-        QFileDialog dialog(owner, title, preset.isEmpty() ? QString() : QFileInfo(preset).path(), filter);
+    return [owner, title, objectName, kind, folders](const QString &filter, const QString &preset) mutable {
+        const QString last = folders.folderFor(kind);
+        const bool usePreset = last.isEmpty() && !preset.isEmpty();
+        QFileDialog dialog(owner, title, usePreset ? QFileInfo(preset).path() : last, filter);
         if (!objectName.isEmpty())
             dialog.setObjectName(objectName);
         dialog.setFileMode(QFileDialog::ExistingFiles);
-        if (!preset.isEmpty())
+        if (usePreset)
             dialog.selectFile(preset);
         if (dialog.exec() != QDialog::Accepted)
             return QStringList();
-        return dialog.selectedFiles();
+        const QStringList files = dialog.selectedFiles();
+        if (!files.isEmpty())
+            folders.remember(kind, files.first());
+        return files;
     };
 }
 

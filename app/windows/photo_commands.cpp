@@ -14,13 +14,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
 
-PhotoFileChooser photoFileDialog()
+PhotoFileChooser photoFileDialog(LastFolders folders)
 {
-    // The pictures folder where there is one; otherwise the dialog's own last folder.
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    auto lastFolder = std::make_shared<QString>(QFileInfo(pictures).isDir() ? pictures : QString());
-    return [lastFolder](QWidget *parent) {
-        QFileDialog dialog(parent, u"添加相片"_s, *lastFolder, u"添加相片文件(JPG) (*.jpg *.JPG *.jpeg *.JPEG)"_s);
+    return [folders](QWidget *parent) mutable {
+        // Where the last photos came from; the first time, the pictures folder where there is one.
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        const QString start = folders.folderFor(FileKind::Photos, QFileInfo(pictures).isDir() ? pictures : QString());
+        QFileDialog dialog(parent, u"添加相片"_s, start, u"添加相片文件(JPG) (*.jpg *.JPG *.jpeg *.JPEG)"_s);
         dialog.setObjectName(u"OpenDialog_daorujpg"_s);
         dialog.setFileMode(QFileDialog::ExistingFiles);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -29,7 +29,7 @@ PhotoFileChooser photoFileDialog()
             return QStringList();
         const QStringList files = dialog.selectedFiles();
         if (!files.isEmpty())
-            *lastFolder = QFileInfo(files.first()).absolutePath();
+            folders.remember(FileKind::Photos, files.first());
         return files;
     };
 }

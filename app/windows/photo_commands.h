@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/workspace/last_folders.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -19,8 +21,9 @@ class MessageBox;
 // Asks which photo files to add; an empty list means the user cancelled.
 using PhotoFileChooser = std::function<QStringList(QWidget *parent)>;
 
-// The file dialog OpenDialog_daorujpg: several JPG files, starting where the last ones came from.
-PhotoFileChooser photoFileDialog();
+// The file dialog OpenDialog_daorujpg: several JPG files, starting where the last ones came
+// from, in this run or an earlier one.
+PhotoFileChooser photoFileDialog(LastFolders folders = LastFolders());
 
 // The photo commands of the main window.
 class PhotoCommands : public QObject

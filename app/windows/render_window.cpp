@@ -1,15 +1,20 @@
 #include "app/windows/render_window.h"
 
+#include "app/windows/confirm_dialog.h"
 #include "core/base/failure.h"
 #include "core/project/project_model.h"
 #include "render/album_session.h"
 #include "render/conversion/render_scratch_files.h"
 #include "render/encoder/ffmpeg_mcl.h"
+#include "render/encoder/time_text.h"
+#include "render/output/output_kind.h"
 #include "templates/template_catalogue.h"
+#include "ui/message_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +29,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
 namespace {
+
+constexpr qint64 kPaceRedrawMs = 250;
 
 QString faceStyle()
 {
@@ -84,6 +91,8 @@ void RenderWindow::buildFace()
         bar->setRange(0, 100);
         bar->setValue(0);
     }
+    m_paceLine = new QLabel(body());
+    m_paceLine->setObjectName(u"Label_jindu"_s);
     m_openFolderWhenDone = new QCheckBox(u"完成后打开保存文件夹"_s, body());
     m_openFolderWhenDone->setObjectName(u"CheckBox_daikai_wenjianjia"_s);
     auto *nameLabel = new QLabel(u"文件名:"_s, body());
@@ -120,6 +129,8 @@ void RenderWindow::buildFace()
     auto *layout = new QVBoxLayout(body());
     layout->setContentsMargins(24, 20, 24, 20);
     layout->addLayout(bars);
+    layout->addSpacing(8);
+    layout->addWidget(m_paceLine);
     layout->addStretch(1);
     layout->addLayout(controls);
 }
@@ -129,6 +140,8 @@ void RenderWindow::prepare(const AlbumRequest &request)
     m_request = request;
     m_log.clear();
     m_failure.clear();
+    m_outcome = RenderOutcome::Failed;
+    m_paceLine->setText(u"正在准备……"_s);
     m_finished = false;
     m_stopPressed = false;
     m_openFolderWhenDone->setChecked(false);
@@ -180,8 +193,13 @@ void RenderWindow::renderStart()
         // The video source lines count for the first half of the whole render.
         m_overall->setRange(0, std::max(maximum, 1));
         m_overall->setValue(maximum / 2);
+        m_pace.start(maximum / 2);
+        m_paceLine->setText(m_pace.text());
     };
     hooks.frameMade = [this] {
+        m_pace.frameDone();
+        if (m_pace.dueForRedraw(kPaceRedrawMs))
+            m_paceLine->setText(m_pace.text());
         advance(m_overall);
         QCoreApplication::processEvents();
         if (m_phase->value() >= 100)
@@ -191,10 +209,12 @@ void RenderWindow::renderStart()
     hooks.discImageProgress = [this](int percent) {
         m_phase->setRange(0, 100);
         m_phase->setValue(percent);
+        m_paceLine->setText(u"相册已制作完成，正在生成 DVD 光盘映像：%1%"_s.arg(percent));
     };
     m_session = std::make_unique<AlbumSession>(m_program, m_model, m_playerFactory, *m_library, hooks);
     try {
         m_session->run(*m_request);
+        m_outcome = m_session->albumMade() ? RenderOutcome::Made : RenderOutcome::Stopped;
         // The album is made; only its disc image may be missing.
         if (!m_session->discImageProblem().isEmpty())
             m_failure = m_session->discImageProblem();
@@ -205,6 +225,8 @@ void RenderWindow::renderStart()
     } catch (const Failure &failure) {
         m_failure = failure.message();
         appendLog(failure.message());
+        if (!failure.detail().isEmpty())
+            appendLog(failure.detail());
         if (!m_finished)
             m_finish->start();
     }
@@ -236,6 +258,30 @@ void RenderWindow::finish()
     if (m_openFolderWhenDone->isChecked())
         m_openFolder(outputFolder());
     accept();
+}
+
+void RenderWindow::tellOutcome(ui::MessageBox &messages, ConfirmDialog &question)
+{
+    switch (m_outcome) {
+    case RenderOutcome::Failed:
+        if (!m_failure.isEmpty())
+            messages.showMessage(m_failure);
+        return;
+    case RenderOutcome::Stopped:
+        messages.showMessage(u"已停止制作，没有生成相册。"_s);
+        return;
+    case RenderOutcome::Made:
+        break;
+    }
+    const QString made = u"相册已制作完成：\n%1\n用时 %2。"_s.arg(
+        QDir::toNativeSeparators(m_request->kind == OutputKind::PictureSequence ? outputFolder() : m_request->videoOut),
+        conversionTimeText(std::max<qint64>(1, (m_pace.elapsedMs() + 500) / 1000)));
+    if (!m_failure.isEmpty())
+        messages.showMessage(made + u"\n"_s + m_failure);
+    else if (m_openFolderWhenDone->isChecked())
+        messages.showMessage(made);
+    else if (question.ask(made, u"打开位置"_s, u"关闭"_s))
+        m_openFolder(outputFolder());
 }
 
 QString RenderWindow::outputFolder() const

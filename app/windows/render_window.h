@@ -2,6 +2,7 @@
 
 #include "core/workspace/program_folder.h"
 #include "players/template_player.h"
+#include "render/conversion/render_pace.h"
 #include "render/output/album_request.h"
 #include "ui/skinned_dialog.h"
 
@@ -12,6 +13,7 @@
 #include <optional>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -21,11 +23,23 @@ namespace velumo {
 
 struct ProjectModel;
 class AlbumSession;
+class ConfirmDialog;
 class MclLibrary;
+namespace ui {
+class MessageBox;
+}
+
+enum class RenderOutcome
+{
+    Made,    // the album is written (its disc image may still have failed: see failure())
+    Stopped, // 停止制作 before the album was complete: nothing written
+    Failed,
+};
 
 // The render window frmMain: shows the album's progress while the album is made and closes
-// itself when it is done. Its face is two progress bars, the album's name, "打开位置" and
-// "停止制作"; the conversion log lies outside the visible face.
+// itself when it is done. Its face is two progress bars, a line with the frames done, the
+// pace and the time left, the album's name, "打开位置" and "停止制作"; the conversion log lies
+// outside the visible face.
 class RenderWindow : public ui::SkinnedDialog
 {
     Q_OBJECT
@@ -43,6 +57,11 @@ public:
     const QStringList &conversionLog() const { return m_log; }
     // Why the last album failed as a whole; empty when it did not.
     const QString &failure() const { return m_failure; }
+    RenderOutcome outcome() const { return m_outcome; }
+    QLabel *paceLine() const { return m_paceLine; }
+    // After exec(): tells the user how the album ended: made (with "打开位置" unless the
+    // folder was opened already), stopped, or why it failed.
+    void tellOutcome(ui::MessageBox &messages, ConfirmDialog &question);
     QProgressBar *overallProgress() const { return m_overall; }
     // Opens a folder in the file manager; replaced by tests.
     void setFolderOpener(std::function<void(const QString &folder)> open) { m_openFolder = std::move(open); }
@@ -76,6 +95,9 @@ private:
     QLineEdit *m_shownName = nullptr;
     QPushButton *m_openLocation = nullptr;
     QPushButton *m_stop = nullptr;
+    QLabel *m_paceLine = nullptr;
+    RenderPace m_pace;
+    RenderOutcome m_outcome = RenderOutcome::Failed;
     QTimer *m_start = nullptr;  // Timer1
     QTimer *m_finish = nullptr; // Timer2
     QStringList m_log;

@@ -100,15 +100,17 @@ void ReplacementPickerDialog::pickNewFile()
     accept();
 }
 
-ReplacementPickerDialog::ChooseFile replacementFileDialog()
+ReplacementPickerDialog::ChooseFile replacementFileDialog(LastFolders folders)
 {
-    return [](QWidget *parent) {
-        QFileDialog dialog(parent, u"添加相片"_s, QString(), u"添加相片文件(JPG) (*.jpg *.JPG *.jpeg *.JPEG)"_s);
+    return [folders](QWidget *parent) mutable {
+        QFileDialog dialog(parent, u"添加相片"_s, folders.folderFor(FileKind::Photos),
+                           u"添加相片文件(JPG) (*.jpg *.JPG *.jpeg *.JPEG)"_s);
         dialog.setObjectName(u"OpenDialog_buchongjpg"_s);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
+        folders.remember(FileKind::Photos, dialog.selectedFiles().first());
         return dialog.selectedFiles().first();
     };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/workspace/last_folders.h"
 #include "ui/skinned_dialog.h"
 
 #include <QString>
@@ -63,7 +64,7 @@ private:
     std::optional<Pick> m_pick;
 };
 
-// The file dialog of Form11: one JPG photo.
-ReplacementPickerDialog::ChooseFile replacementFileDialog();
+// The file dialog of Form11: one JPG photo, starting where the last photos came from.
+ReplacementPickerDialog::ChooseFile replacementFileDialog(LastFolders folders = LastFolders());
 
 } // namespace velumo

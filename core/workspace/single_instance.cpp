@@ -1,9 +1,12 @@
 #include "core/workspace/single_instance.h"
 
+#include "core/base/runtime_folder.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -11,13 +14,8 @@ namespace velumo {
 
 namespace {
 
-QString runtimeFolder()
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return folder;
-}
+constexpr int kRingWaitMs = 1000;
+constexpr char kRing[] = "show\n";
 
 } // namespace
 
@@ -30,7 +28,11 @@ SingleInstanceLock::SingleInstanceLock(const QString &name, const QString &folde
     m_lock->setStaleLockTime(0);
 }
 
-SingleInstanceLock::~SingleInstanceLock() = default;
+SingleInstanceLock::~SingleInstanceLock()
+{
+    if (m_bell)
+        m_bell->close();
+}
 
 bool SingleInstanceLock::tryAcquire()
 {
@@ -40,6 +42,51 @@ bool SingleInstanceLock::tryAcquire()
 QString SingleInstanceLock::lockFilePath() const
 {
     return m_path;
+}
+
+QString SingleInstanceLock::bellPath() const
+{
+    return m_path.chopped(int(qstrlen(".lock"))) + u".bell"_s;
+}
+
+bool SingleInstanceLock::answerLaterStarts(std::function<void()> onLaterStart)
+{
+    if (!tryAcquire())
+        return false;
+    m_bell = std::make_unique<QLocalServer>();
+    m_bell->setSocketOptions(QLocalServer::UserAccessOption);
+    // Holding the lock, any bell left at the path is a dead copy's.
+    QLocalServer::removeServer(bellPath());
+    if (!m_bell->listen(bellPath())) {
+        m_bell.reset();
+        return false;
+    }
+    QLocalServer *bell = m_bell.get();
+    QObject::connect(bell, &QLocalServer::newConnection, bell, [bell, onLaterStart = std::move(onLaterStart)] {
+        while (QLocalSocket *caller = bell->nextPendingConnection()) {
+            QObject::connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
+            const auto answer = [caller, onLaterStart] {
+                if (caller->readAll().contains('\n'))
+                    onLaterStart();
+            };
+            QObject::connect(caller, &QLocalSocket::readyRead, caller, answer);
+            if (caller->bytesAvailable() > 0)
+                answer();
+        }
+    });
+    return true;
+}
+
+bool SingleInstanceLock::ringRunningCopy() const
+{
+    QLocalSocket socket;
+    socket.connectToServer(bellPath());
+    if (!socket.waitForConnected(kRingWaitMs))
+        return false;
+    socket.write(kRing);
+    const bool rung = socket.waitForBytesWritten(kRingWaitMs);
+    socket.disconnectFromServer();
+    return rung;
 }
 
 } // namespace velumo

@@ -346,6 +346,23 @@ TEST_F(ApplicationTest, SecondCopyEndsAtOnceWithoutWindowsOrTouchingTheTree)
     EXPECT_TRUE(program.exists(u"smxcwjj/tp_wj/tp_slt_1/tp_slt_1_1.bmp"_s));
 }
 
+// Starting the program again is asking for it: the running copy's window comes back from
+// the task bar instead of nothing happening.
+TEST_F(ApplicationTest, SecondStartBringsTheRunningWindowForward)
+{
+    auto first = makeApp(workingPlayer());
+    ASSERT_FALSE(first->start().has_value());
+    settle();
+    MainWindow *main = first->windows().Form1;
+    main->showMinimized();
+    QTest::qWait(20);
+    ASSERT_TRUE(main->isMinimized());
+
+    auto second = makeApp(workingPlayer());
+    EXPECT_EQ(second->start(), std::optional<int>(0));
+    EXPECT_TRUE(QTest::qWaitFor([main] { return !main->isMinimized() && main->isVisible(); }, 3000));
+}
+
 #include "application_test.moc"
 
 TEST_F(ApplicationTest, AddPhotosButtonRunsTheImportWindowThenShowsIconModeAndNamesSkippedFiles)

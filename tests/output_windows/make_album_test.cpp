@@ -375,3 +375,22 @@ TEST_F(MakeAlbumTest, LyricTypeIsAskedBeforeTheRenderOnlyWhenSongsAndKaraokeBoth
     }
     EXPECT_EQ(lyricTypeAtRender, u"shiyong_lrc"_s);
 }
+
+// A folder that takes no album is told before the lyric type is asked: the user's answer
+// would be wasted on an album that cannot be made.
+TEST_F(MakeAlbumTest, AFolderThatTakesNoAlbumIsToldBeforeTheLyricTypeIsAsked)
+{
+    appendRows(model.form1.ListView_daoruxiangpian, 1);
+    appendRows(model.form1.ListView_daoru_yinyue, 1);
+    appendRows(model.form1.suiListView_ksc, 1);
+    chosenName = tree.abs(u"没有的文件夹/相册"_s);
+    answerSizeWindow(4);
+    QString told;
+    answerNextMessageBox(&told);
+    commands.makeAlbum(OutputKind::Dvd);
+    EXPECT_EQ(told, u"相册没有制作完成：无法在文件夹“%1”中写入相册（文件或文件夹不存在）。"_s.arg(
+                        QDir::toNativeSeparators(tree.abs(u"没有的文件夹"_s))));
+    EXPECT_EQ(events, (QStringList{u"size window"_s, u"save dialog"_s}));
+    EXPECT_TRUE(requests.empty());
+    EXPECT_FALSE(tree.exists(u"没有的文件夹"_s));
+}

@@ -3,6 +3,7 @@
 #include "core/drawing/font_names.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // What the program keeps for its user (the last folders of the file dialogs) goes into
+    // Qt's test folders, never the real configuration of whoever runs the tests.
+    QStandardPaths::setTestModeEnabled(true);
     velumo::installFontSubstitutions();
     return RUN_ALL_TESTS();
 }
