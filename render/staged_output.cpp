@@ -1,12 +1,13 @@
 #include "render/staged_output.h"
 
+#include "core/base/claimed_path.h"
 #include "core/base/failure.h"
 #include "render/output/album_preconditions.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <filesystem>
 #include <system_error>
@@ -22,24 +23,34 @@ QString shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// A new hidden file beside `target` with the same extension, which the encoder reads the kind
-// from: ".album.mpg.3f9a1c.part.mpg". Made here, so that a folder that takes no new file stops
-// the album before any frame is rendered.
-QString reserveHiddenFile(const QString &target)
+// The hidden file beside `target` with the same extension, which the encoder reads the kind
+// from: ".album.mpg.3f9a1c.part.mpg".
+QString hiddenPartName(const QFileInfo &target, const QString &tag)
+{
+    return u'.' + target.fileName() + u'.' + tag + u".part."_s + target.suffix();
+}
+
+// Every name hiddenPartName() gives, whatever the album: the album's name, then the same
+// extension as the part's.
+const QRegularExpression &hiddenPartPattern()
+{
+    static const QRegularExpression pattern(u"^\\..+\\.([^./]+)\\.%1\\.part\\.\\1$"_s.arg(kScratchTagPattern));
+    return pattern;
+}
+
+// A new hidden part file, claimed for this render. Made here, so that a folder that takes no
+// new file stops the album before any frame is rendered. Part files of renders that ended
+// without removing theirs (a hard kill, a power cut) are removed first.
+ClaimedPath reserveHiddenFile(const QString &target)
 {
     const QFileInfo info(target);
+    removeAbandonedIn(info.absolutePath(), hiddenPartPattern(), ClaimedPath::Kind::File);
     QString problem;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString tag = QString::number(QRandomGenerator::global()->bounded(0x100000, 0x1000000), 16);
-        const QString name = info.absolutePath() + u"/."_s + info.fileName() + u'.' + tag + u".part."_s + info.suffix();
-        QFile file(name);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return name;
-        problem = file.errorString();
-        if (!QFileInfo::exists(name))
-            break;
-    }
-    throw Failure(u"相册没有制作完成：无法在文件夹“%1”中写入相册（%2）。"_s.arg(shown(info.absolutePath()), problem));
+    std::optional<ClaimedPath> claimed = claimNewName(
+        info.absolutePath(), [&](const QString &tag) { return hiddenPartName(info, tag); }, ClaimedPath::Kind::File, &problem);
+    if (!claimed)
+        throw Failure(u"相册没有制作完成：无法在文件夹“%1”中写入相册（%2）。"_s.arg(shown(info.absolutePath()), problem));
+    return std::move(*claimed);
 }
 
 } // namespace
@@ -52,7 +63,8 @@ StagedOutput::StagedOutput(const AlbumRequest &request)
         m_madeFolders = createPictureFolder(QFileInfo(request.videoOut).absolutePath());
         m_writePath = request.videoOut;
     } else {
-        m_writePath = reserveHiddenFile(request.videoOut);
+        m_part = reserveHiddenFile(request.videoOut);
+        m_writePath = m_part->path();
     }
 }
 

@@ -166,4 +166,107 @@ TEST_P(StopDuringDiscImageTest, TerminationEndsTheToolAndLeavesNoDiscFiles)
     EXPECT_EQ(entriesOf(cli.tempFolder()), QStringList());
 }
 
+// Names that look like a run's scratch but are not its own: the next run leaves them.
+struct LookAlike
+{
+    const char *path; // in the test's tree
+    const char *why;
+    bool folder;
+};
+
+const LookAlike kLookAlikes[] = {
+    {"out/.相册二.mpg.a1b2c3.part.avi", "another extension than its album's", false},
+    {"out/.相册二.mpg.A1B2C3.part.mpg", "a tag in capitals", false},
+    {"out/.相册二.mpg.a1b2c.part.mpg", "a tag of five digits", false},
+    {"out/相册二.mpg.a1b2c3.part.mpg", "not hidden", false},
+    {"out/.相册二.mpg.a1b2c3.part.mpg.bak", "more after the name", false},
+    {"out/.相册一.mpg.a1b2c3.dvd", "a disc folder holding a file the tools never write", true},
+    {"out/.相册一.mpg.b1b2c3.dvd", "a file, not a folder", false},
+    {"tmp/velumo-cli-abc12", "a tag of five", true},
+    {"tmp/velumo-cli-abc123.txt", "more after the name", true},
+    {"tmp/velumo-cli-abc124", "a file, not a folder", false},
+    {"tmp/velumo-abc123", "another program's", true},
+};
+
+// After hard kills a later run to the same folder removes what the killed runs left, both
+// their hidden part files and disc folders beside the album and their folders in the
+// temporary folder, and nothing else: neither files that only look like theirs nor the files
+// of a run still going, which then completes its album.
+TEST_F(InterruptedRunTest, ALaterRunRemovesWhatKilledRunsLeftAndNothingOfARunStillGoing)
+{
+    for (const LookAlike &lookAlike : kLookAlikes) {
+        const QString path = QString::fromUtf8(lookAlike.path);
+        if (lookAlike.folder)
+            cli.tree().writeFile(path + u"/我的.txt"_s, "mine");
+        else
+            cli.tree().writeFile(path, "mine");
+    }
+    // A link named as a disc folder, to a folder holding only what a disc folder holds.
+    cli.tree().writeFile(u"elsewhere/title.mpg"_s, "mine");
+    ASSERT_TRUE(QFile::link(cli.abs(u"elsewhere"_s), cli.abs(u"out/.相册一.mpg.c1b2c3.dvd"_s)));
+    const QStringList userOut = entriesOf(cli.abs(u"out"_s));
+    const QStringList userTemp = entriesOf(cli.tempFolder());
+    const auto runFolders = [&] {
+        QStringList folders = entriesOf(cli.tempFolder());
+        for (const QString &entry : userTemp)
+            folders.removeAll(entry);
+        return folders;
+    };
+
+    // Killed while its disc tool runs: the album is made, the disc folder stays.
+    freezeAtStart(u"dvdauthor"_s);
+    QProcess killedDisc;
+    start(killedDisc, QStringList{u"--size"_s, u"320x176"_s, u"--dvd-image"_s, u"--output"_s, cli.abs(u"out/相册一"_s)} + photos());
+    const qint64 frozen = waitForFrozen(killedDisc, u"dvdauthor"_s);
+    ASSERT_NE(frozen, 0);
+    killedDisc.kill();
+    killedDisc.waitForFinished();
+    ::kill(pid_t(frozen), SIGKILL);
+    // Killed while it writes frames: the hidden part file stays.
+    QProcess killedAlbum;
+    start(killedAlbum, QStringList{u"--size"_s, u"1920x1080"_s, u"--output"_s, cli.abs(u"out/相册二"_s)} + photos());
+    waitForFrames(killedAlbum);
+    killedAlbum.kill();
+    killedAlbum.waitForFinished();
+    ASSERT_TRUE(hiddenEntryIn(cli.abs(u"out"_s), u".dvd"_s) && hiddenEntryIn(cli.abs(u"out"_s), u".part.mpg"_s))
+        << entriesOf(cli.abs(u"out"_s)).join(u' ').toStdString();
+
+    // Frozen while it writes frames: its part file and folders are in use.
+    QProcess going;
+    start(going, QStringList{u"--size"_s, u"1920x1080"_s, u"--output"_s, cli.abs(u"out/相册三"_s)} + photos());
+    waitForFrames(going);
+    ::kill(pid_t(going.processId()), SIGSTOP);
+    const QStringList goingOut = entriesOf(cli.abs(u"out"_s));
+    const QStringList runsSoFar = runFolders();
+
+    const CliResult later = cli.run(
+        QStringList{u"--size"_s, u"320x176"_s, u"--dvd-image"_s, u"--output"_s, cli.abs(u"out/相册四"_s)} + photos());
+    EXPECT_EQ(later.exitCode, 0) << later.err.toStdString();
+    ::kill(pid_t(going.processId()), SIGCONT);
+
+    // Left beside the albums: the user's files and the frozen run's part file.
+    QStringList expectedOut = userOut + QStringList{u"相册一.mpg"_s, u"相册四.iso"_s, u"相册四.mpg"_s};
+    for (const QString &entry : goingOut) {
+        if (entry.startsWith(u".相册三.mpg."_s))
+            expectedOut << entry;
+    }
+    expectedOut.sort();
+    EXPECT_EQ(entriesOf(cli.abs(u"out"_s)), expectedOut);
+    EXPECT_EQ(entriesOf(cli.abs(u"elsewhere"_s)), QStringList{u"title.mpg"_s});
+    // In the temporary folder: the user's files and the frozen run's folder.
+    const QStringList left = runFolders();
+    EXPECT_EQ(left.size(), 1) << left.join(u' ').toStdString();
+    EXPECT_TRUE(left.isEmpty() || runsSoFar.contains(left.first()));
+    for (const LookAlike &lookAlike : kLookAlikes)
+        EXPECT_TRUE(cli.tree().exists(QString::fromUtf8(lookAlike.path))) << lookAlike.path << ": " << lookAlike.why;
+
+    // The frozen run, continued, completes its album and removes its own files.
+    ASSERT_TRUE(going.waitForFinished(120000));
+    EXPECT_EQ(going.exitCode(), 0) << going.readAllStandardError().toStdString();
+    expectedOut = userOut + QStringList{u"相册一.mpg"_s, u"相册三.mpg"_s, u"相册四.iso"_s, u"相册四.mpg"_s};
+    expectedOut.sort();
+    EXPECT_EQ(entriesOf(cli.abs(u"out"_s)), expectedOut);
+    EXPECT_EQ(entriesOf(cli.tempFolder()), userTemp);
+}
+
 } // namespace
