@@ -1,5 +1,6 @@
 #include "render/staged_output.h"
 
+#include "core/base/claimed_path.h"
 #include "core/base/failure.h"
 #include "core/base/system_cause.h"
 #include "render/output/album_preconditions.h"
@@ -7,9 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
+#include <QRegularExpression>
 
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -24,24 +24,34 @@ QString shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// A new hidden file beside `target` with the same extension, which the encoder reads the kind
-// from: ".album.mpg.3f9a1c.part.mpg". Made here, so that a folder that takes no new file stops
-// the album before any frame is rendered.
-QString reserveHiddenFile(const QString &target)
+// The hidden file beside `target` with the same extension, which the encoder reads the kind
+// from: ".album.mpg.3f9a1c.part.mpg".
+QString hiddenPartName(const QFileInfo &target, const QString &tag)
+{
+    return u'.' + target.fileName() + u'.' + tag + u".part."_s + target.suffix();
+}
+
+// Every name hiddenPartName() gives, whatever the album: the album's name, then the same
+// extension as the part's.
+const QRegularExpression &hiddenPartPattern()
+{
+    static const QRegularExpression pattern(u"^\\..+\\.([^./]+)\\.%1\\.part\\.\\1$"_s.arg(kScratchTagPattern));
+    return pattern;
+}
+
+// A new hidden part file, claimed for this render. Made here, so that a folder that takes no
+// new file stops the album before any frame is rendered. Part files of renders that ended
+// without removing theirs (a hard kill, a power cut) are removed first.
+ClaimedPath reserveHiddenFile(const QString &target)
 {
     const QFileInfo info(target);
-    int problem = 0;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString tag = QString::number(QRandomGenerator::global()->bounded(0x100000, 0x1000000), 16);
-        const QString name = info.absolutePath() + u"/."_s + info.fileName() + u'.' + tag + u".part."_s + info.suffix();
-        QFile file(name);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return name;
-        problem = errno;
-        if (!QFileInfo::exists(name))
-            break;
-    }
-    throw Failure(cannotWriteAlbumMessage(info.absolutePath(), problem), systemErrorText(problem));
+    removeAbandonedIn(info.absolutePath(), hiddenPartPattern(), ClaimedPath::Kind::File);
+    int error = 0;
+    std::optional<ClaimedPath> claimed = claimNewName(
+        info.absolutePath(), [&](const QString &tag) { return hiddenPartName(info, tag); }, ClaimedPath::Kind::File, &error);
+    if (!claimed)
+        throw Failure(cannotWriteAlbumMessage(info.absolutePath(), error), systemErrorText(error));
+    return std::move(*claimed);
 }
 
 } // namespace
@@ -54,7 +64,8 @@ StagedOutput::StagedOutput(const AlbumRequest &request)
         m_madeFolders = createPictureFolder(QFileInfo(request.videoOut).absolutePath());
         m_writePath = request.videoOut;
     } else {
-        m_writePath = reserveHiddenFile(request.videoOut);
+        m_part = reserveHiddenFile(request.videoOut);
+        m_writePath = m_part->path();
     }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/base/claimed_path.h"
 #include "render/output/album_request.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace velumo {
 
@@ -11,7 +14,8 @@ namespace velumo {
 // is complete. A file album is written to a hidden file beside the chosen one and takes its
 // place only on commit(); a picture sequence goes into a folder made here for it. Whatever has
 // not been committed when this is destroyed is removed: the hidden file, or the folder made
-// here with the pictures in it (and the parents made for it, once they are empty).
+// here with the pictures in it (and the parents made for it, once they are empty). A hidden
+// file left by a render that could not remove it is removed by the next render to its folder.
 class StagedOutput
 {
 public:
@@ -38,6 +42,7 @@ private:
     QString m_target; // the chosen file
     bool m_isSequence;
     QString m_writePath;
+    std::optional<ClaimedPath> m_part; // the hidden file's claim: no other render removes it
     QStringList m_madeFolders; // a sequence's folder and the parents made for it, deepest first
     bool m_settled = false;    // committed, or discarded by a commit that failed
 };

@@ -103,8 +103,21 @@ QString render(const ProgramFolder &program, ProjectModel &model, const AlbumReq
 {
     FfmpegMcl library;
     AlbumSession *running = nullptr;
+    // A stop asked for ends what runs: the conversion at its frame, the disc image's tool at
+    // once. One that comes between the two waits for the disc image to begin.
+    const auto stopIfAsked = [&] {
+        if (stopped || !reporting.stopRequested || !reporting.stopRequested())
+            return;
+        if (running->isConverting() || running->isMakingDiscImage()) {
+            stopped = true;
+            running->stop();
+        }
+    };
     AlbumSessionHooks hooks;
-    hooks.conversion.processEvents = [] { QCoreApplication::processEvents(); };
+    hooks.conversion.processEvents = [&] {
+        QCoreApplication::processEvents();
+        stopIfAsked();
+    };
     hooks.planMade = [&](int maximum) {
         if (reporting.progress)
             reporting.progress->start(maximum / 2);
@@ -116,10 +129,7 @@ QString render(const ProgramFolder &program, ProjectModel &model, const AlbumReq
     hooks.frameMade = [&] {
         if (reporting.progress)
             reporting.progress->frameDone();
-        if (!stopped && reporting.stopRequested && reporting.stopRequested()) {
-            stopped = true;
-            running->stop();
-        }
+        stopIfAsked();
     };
     AlbumSession session(program, model, defaultTemplatePlayerFactory(), library, hooks);
     running = &session;
@@ -184,7 +194,8 @@ AlbumOutcome makeAlbum(const AlbumOptions &options, const ProgramFolder &install
             reporting.notice(u"警告："_s + unseenPhotosText(visibility));
         bool stopped = false;
         const QString discProblem = render(program, model, request, reporting, stopped);
-        if (stopped)
+        // Stopped while the disc image was made, the album is made and the problem says so.
+        if (stopped && discProblem.isEmpty())
             throw Failure(u"相册制作已停止，没有生成相册。"_s);
         outcome = {kExitSuccess, {}, sequenceFolder.isEmpty() ? request.videoOut : sequenceFolder};
         if (!discProblem.isEmpty())

@@ -23,7 +23,8 @@ struct AlbumReporting
 {
     std::function<void(const QString &)> notice; // skipped files and other remarks
     TerminalProgress *progress = nullptr;
-    // Asked at every frame; true ends the conversion there (the album is then not made).
+    // Asked at every frame and while the disc image's tools run; true ends the conversion
+    // there (the album is then not made), or the disc image's tool at once (the album stays).
     std::function<bool()> stopRequested;
 };
 

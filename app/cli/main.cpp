@@ -52,8 +52,9 @@ int printListing(const std::function<QStringList()> &list)
 
 int makeAlbum(const cli::AlbumOptions &options)
 {
-    // Ctrl+C and termination end the conversion at the next frame, so that the partial album
-    // and the working folder are removed on the way out.
+    // Ctrl+C and termination end the conversion at the next frame, or the disc image's tool
+    // at once, so that the partial album or disc files and the working folder are removed on
+    // the way out.
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
     cli::TerminalProgress progress(stderr);

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/base/claimed_path.h"
 #include "core/workspace/program_folder.h"
-
-#include <QTemporaryDir>
 
 namespace velumo::cli {
 
@@ -12,7 +11,8 @@ namespace velumo::cli {
 // several runs may go side by side. Each run gets a fresh folder of its own in the system's
 // temporary folder and reads the shipped template library in place (ProgramFolder::readInPlace):
 // none of the working tree's clean-ups name the library's files or folders, and nothing is
-// ever written to them. The folder and everything made in it are removed when the run ends.
+// ever written to them. The folder and everything made in it are removed when the run ends;
+// the folder of a run that was killed is removed by the next run, once no run holds it.
 class PrivateProgramFolder
 {
 public:
@@ -25,7 +25,7 @@ public:
     const ProgramFolder &program() const { return m_program; }
 
 private:
-    QTemporaryDir m_folder;
+    ClaimedPath m_folder;
     ProgramFolder m_program;
 };
 

@@ -112,6 +112,9 @@ void RenderWindow::buildFace()
     connect(m_stop, &QPushButton::clicked, this, [this] {
         m_stop->setEnabled(false);
         m_stopPressed = true;
+        // The disc image's tool ends at once, not a second later with the finish.
+        if (m_session && m_session->isMakingDiscImage())
+            m_session->stop();
         m_finish->start();
     });
 

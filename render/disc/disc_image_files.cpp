@@ -1,11 +1,13 @@
 #include "render/disc/disc_image_files.h"
 
+#include "core/base/claimed_path.h"
 #include "core/base/failure.h"
+#include "core/base/system_cause.h"
 #include "render/output/output_naming.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <filesystem>
 #include <system_error>
@@ -14,19 +16,39 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace velumo {
 
+namespace {
+
+// ".album.mpg.3f9a1c.dvd" beside "album.mpg".
+QString scratchName(const QFileInfo &album, const QString &tag)
+{
+    return u'.' + album.fileName() + u'.' + tag + u".dvd"_s;
+}
+
+// Every name scratchName() gives, whatever the album.
+const QRegularExpression &scratchPattern()
+{
+    static const QRegularExpression pattern(u"^\\..+\\.%1\\.dvd$"_s.arg(kScratchTagPattern));
+    return pattern;
+}
+
+} // namespace
+
 DiscImageFiles::DiscImageFiles(const QString &album)
     : m_image(discImagePathFor(album))
 {
     const QFileInfo info(album);
-    QDir folder(info.absolutePath());
-    for (int attempt = 0; attempt < 16 && m_scratch.isEmpty(); ++attempt) {
-        const QString tag = QString::number(QRandomGenerator::global()->bounded(0x100000, 0x1000000), 16);
-        const QString name = u"."_s + info.fileName() + u'.' + tag + u".dvd"_s;
-        if (!folder.exists(name) && folder.mkdir(name))
-            m_scratch = folder.absoluteFilePath(name);
-    }
-    if (m_scratch.isEmpty())
-        throw Failure(u"无法在文件夹“%1”中生成 DVD 光盘映像。"_s.arg(QDir::toNativeSeparators(info.absolutePath())));
+    // Scratch folders of disc images that ended without removing theirs (a hard kill) go
+    // first; a folder that holds anything the tools do not write is not one of them.
+    removeAbandonedIn(info.absolutePath(), scratchPattern(), ClaimedPath::Kind::Folder,
+                      QStringList{titleName(), authoringName(), discName(), stagedImageName()});
+    int error = 0;
+    m_claim = claimNewName(
+        info.absolutePath(), [&](const QString &tag) { return scratchName(info, tag); }, ClaimedPath::Kind::Folder, &error);
+    if (!m_claim)
+        throw Failure(u"无法在文件夹“%1”中生成 DVD 光盘映像（%2）。"_s.arg(QDir::toNativeSeparators(info.absolutePath()),
+                                                                           systemCauseText(error)),
+                      systemErrorText(error));
+    m_scratch = m_claim->path();
 }
 
 DiscImageFiles::~DiscImageFiles()

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "core/base/claimed_path.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace velumo {
 
 // The files of a disc image on its way: a hidden scratch folder beside the album holds the
 // title, the authoring instructions, the authored disc and the image until it is complete.
 // Only commit() puts the image beside the album ("<album name>.iso", replacing an older one);
-// whatever is left is removed with the scratch folder when this is destroyed.
+// whatever is left is removed with the scratch folder when this is destroyed. The folder is
+// claimed while this lives: a scratch folder left by a run that could not remove it is removed
+// by the next disc image made in its folder, one still worked in never.
 class DiscImageFiles
 {
 public:
@@ -32,6 +38,7 @@ public:
     void commit();
 
 private:
+    std::optional<ClaimedPath> m_claim;
     QString m_scratch;
     QString m_image;
 };

@@ -83,8 +83,9 @@ bool DiscImageMaker::make(const DiscImageFiles &files, const DiscTitle &title, c
 
     if (m_hooks.log)
         m_hooks.log(u"正在写入 DVD 光盘映像（genisoimage）……"_s);
+    // Not quiet: its "% done" lines (one for each 5000 sectors written) are the step's progress.
     if (!runTool(Step::Image, imaging,
-                 {u"-quiet"_s, u"-input-charset"_s, u"utf-8"_s, u"-dvd-video"_s, u"-V"_s, volumeLabel, u"-o"_s,
+                 {u"-input-charset"_s, u"utf-8"_s, u"-dvd-video"_s, u"-V"_s, volumeLabel, u"-o"_s,
                   DiscImageFiles::stagedImageName(), DiscImageFiles::discName()},
                  files, titleBytes, title.ntsc))
         return false;

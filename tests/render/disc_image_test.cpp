@@ -6,6 +6,8 @@
 
 #include "core/project/project_model.h"
 #include "core/workspace/working_tree.h"
+#include "render/disc/disc_image_files.h"
+#include "render/disc/disc_image_maker.h"
 #include "render/encoder/ffmpeg_mcl.h"
 #include "tests/encoder/media_probe.h"
 #include "tests/render/render_fixtures.h"
@@ -14,11 +16,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace velumo;
@@ -277,6 +281,48 @@ TEST_F(DiscImageTest, StoppingWhileTheImageIsMadeKeepsTheAlbumAndEndsTheToolAtOn
     EXPECT_EQ(waits, 3);
     EXPECT_TRUE(session.discImageProblem().contains(u"已停止"_s)) << session.discImageProblem().toStdString();
     EXPECT_EQ(albumFolder(), QStringList({u"我的 相册.mpg"_s}));
+}
+
+// A DVD program stream of some `megabytes`: a few seconds of real video and sound, then
+// padding packs (the stream's own filler) up to the size, made in moments.
+void writePaddedTitle(const QString &path, int megabytes)
+{
+    test::runTool(u"ffmpeg"_s, {u"-v"_s, u"error"_s, u"-f"_s, u"lavfi"_s, u"-i"_s, u"testsrc=size=352x288:rate=25"_s,
+                                u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine"_s, u"-t"_s, u"3"_s, u"-target"_s, u"pal-dvd"_s,
+                                u"-s"_s, u"352x288"_s, u"-y"_s, path});
+    QFile title(path);
+    ASSERT_TRUE(title.open(QIODevice::ReadWrite));
+    const QByteArray stream = title.readAll();
+    ASSERT_EQ(stream.size() % kSector, 0);
+    // Each padding pack repeats the last pack's header, then one padding packet fills the sector.
+    const qsizetype last = stream.lastIndexOf(QByteArray("\0\0\1\xBA", 4));
+    ASSERT_GE(last, 0);
+    const QByteArray header = stream.mid(last, 14 + (quint8(stream.at(last + 13)) & 7));
+    const int fill = kSector - int(header.size()) - 6;
+    const QByteArray pack = header + QByteArray("\0\0\1\xBE", 4) + char(fill >> 8) + char(fill & 0xFF) + QByteArray(fill, '\xFF');
+    ASSERT_EQ(pack.size(), kSector);
+    for (qint64 size = stream.size(); size < qint64(megabytes) * 1024 * 1024; size += kSector)
+        title.write(pack);
+}
+
+// The second half of the bar belongs to writing the image, which takes a while for a disc of
+// real size: the bar moves while the image tool writes, not only when it has ended.
+TEST(DiscImageProgressTest, TheBarMovesWhileTheImageIsWritten)
+{
+    TempTree tree;
+    tree.makeFolder(u"相册"_s);
+    DiscImageFiles files(tree.abs(u"相册/相册.mpg"_s));
+    // Five thousand sectors (10 MB) written between two of the image tool's reports.
+    writePaddedTitle(files.inScratch(DiscImageFiles::titleName()), 24);
+    QList<int> progress;
+    DiscImageMaker maker({{}, [&progress](int percent) { progress << percent; }, {}});
+    ASSERT_TRUE(maker.make(files, {DiscImageFiles::titleName(), false, {0}}, u"ALBUM"_s));
+
+    EXPECT_GT(QFileInfo(files.inScratch(DiscImageFiles::stagedImageName())).size(), 24 * 1024 * 1024);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end())) << ::testing::PrintToString(std::vector<int>(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.last(), 100);
+    EXPECT_TRUE(std::any_of(progress.begin(), progress.end(), [](int percent) { return percent > 50 && percent < 100; }))
+        << "the image step reported only its end: " << ::testing::PrintToString(std::vector<int>(progress.begin(), progress.end()));
 }
 
 } // namespace
