@@ -3,6 +3,7 @@
 #include "core/project/media_columns.h"
 #include "core/tables/string_table.h"
 #include "lyrics/karaoke_style.h"
+#include "media/karaoke_binding.h"
 
 #include <QFileInfo>
 
@@ -38,7 +39,7 @@ void appendKaraokeRow(StringTable &karaoke, const QString &path)
                        fileName.left(std::max<qsizetype>(0, fileName.size() - 4)), style.colourName,
                        style.wipeColourName, style.font, QString::number(style.size), flag(style.bold),
                        flag(style.italic), flag(style.underline), path, QString::number(style.colourNumber),
-                       QString::number(style.wipeColourNumber), u"jianti"_s});
+                       QString::number(style.wipeColourNumber), u"jianti"_s, noneToken()});
 }
 
 QStringList karaokeListRow(const StringTable &karaoke, int row)
@@ -74,8 +75,10 @@ std::optional<QString> karaokeDeleteRefusal(const StringTable &karaoke, const QL
     return std::nullopt;
 }
 
-void deleteKaraokeRows(StringTable &karaoke, StringTable &list, QList<int> selectedRows)
+void deleteKaraokeRows(StringTable &music, StringTable &karaoke, StringTable &list, QList<int> selectedRows)
 {
+    // The scripts below move up: each keeps its song by key, not by the row it leaves.
+    keepKaraokePairs(music, karaoke);
     // From the last row down, so the rows still to delete keep their indexes.
     std::sort(selectedRows.begin(), selectedRows.end(), std::greater<>());
     selectedRows.erase(std::unique(selectedRows.begin(), selectedRows.end()), selectedRows.end());
@@ -88,6 +91,14 @@ void deleteKaraokeRows(StringTable &karaoke, StringTable &list, QList<int> selec
     }
     renumber(karaoke);
     renumber(list);
+    freeSongsOfDeletedKaraoke(music, karaoke);
+}
+
+void deleteAllKaraokeRows(StringTable &music, StringTable &karaoke, StringTable &list)
+{
+    karaoke.clear();
+    list.clear();
+    freeSongsOfDeletedKaraoke(music, karaoke);
 }
 
 std::optional<QString> karaokeDeleteAllRefusal(const StringTable &karaoke)
@@ -99,12 +110,17 @@ std::optional<QString> karaokeDeleteAllRefusal(const StringTable &karaoke)
 
 QList<QStringList> karaokeMatchRows(const StringTable &music, const StringTable &karaoke)
 {
-    const int songs = music.rowCount();
-    const int scripts = karaoke.rowCount();
     QList<QStringList> rows;
-    for (int i = 0; i < std::max(songs, scripts); ++i) {
-        rows.append({QString::number(i + 1), i < songs ? music.cell(i, music_col::Name) : QString(), u"<--->"_s,
-                     i < scripts ? karaoke.cell(i, ksc_col::Name) : QString()});
+    const auto add = [&](const QString &song, const QString &script) {
+        rows.append({QString::number(rows.size() + 1), song, u"<--->"_s, script});
+    };
+    for (int song = 0; song < music.rowCount(); ++song) {
+        const std::optional<int> script = karaokeRowOfSong(music, karaoke, song);
+        add(music.cell(song, music_col::Name), script ? karaoke.cell(*script, ksc_col::Name) : QString());
+    }
+    for (int script = 0; script < karaoke.rowCount(); ++script) {
+        if (!songOfKaraokeRow(music, karaoke, script))
+            add(QString(), karaoke.cell(script, ksc_col::Name));
     }
     return rows;
 }

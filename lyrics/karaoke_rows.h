@@ -11,7 +11,8 @@ namespace velumo {
 class StringTable;
 
 // Appends a karaoke row for the KSC file at `path` with the imported style (white, wipe in
-// blue, 黑体 25 bold, simplified characters), numbered after the rows before it.
+// blue, 黑体 25 bold, simplified characters), numbered after the rows before it. It holds no
+// key: it goes with the song of its row when that song has no script (see karaoke_binding.h).
 void appendKaraokeRow(StringTable &karaoke, const QString &path);
 
 // Row `row` of the karaoke table as the karaoke window's list shows it: the name, colours,
@@ -23,8 +24,11 @@ void rebuildKaraokeList(const StringTable &karaoke, StringTable &list);
 // the selection can be deleted.
 std::optional<QString> karaokeDeleteRefusal(const StringTable &karaoke, const QList<int> &selectedRows);
 // Removes the selected rows (0-based, any order) from the karaoke table and the window's
-// list, then numbers both 1..n again.
-void deleteKaraokeRows(StringTable &karaoke, StringTable &list, QList<int> selectedRows);
+// list, then numbers both 1..n again. The other scripts stay with their songs; the songs of the
+// deleted ones have no script.
+void deleteKaraokeRows(StringTable &music, StringTable &karaoke, StringTable &list, QList<int> selectedRows);
+// "全删歌词": no song has a script any more.
+void deleteAllKaraokeRows(StringTable &music, StringTable &karaoke, StringTable &list);
 
 // What "全删歌词" tells instead of deleting: nothing when there is something to delete.
 std::optional<QString> karaokeDeleteAllRefusal(const StringTable &karaoke);
@@ -32,9 +36,9 @@ std::optional<QString> karaokeDeleteAllRefusal(const StringTable &karaoke);
 inline const QString kKaraokeDeleted = QStringLiteral("卡拉OK歌词已经删除！");
 inline const QString kKaraokeAllDeleted = QStringLiteral("导入的卡拉OK歌词已全部删除！");
 
-// "查看匹配": which script goes with which song. Row i of the karaoke table belongs to song i;
-// one row per song or per script, whichever are more, each {number, song name, "<--->",
-// script name}, the side that runs out left empty.
+// "查看匹配": which script goes with which song (see karaokeRowOfSong). Each song in its order
+// with its script, then each script without a song, as {number, song name, "<--->", script
+// name}, the missing side left empty.
 QList<QStringList> karaokeMatchRows(const StringTable &music, const StringTable &karaoke);
 
 } // namespace velumo

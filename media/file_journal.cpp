@@ -36,8 +36,9 @@ FileJournal::FileJournal(const QString &scratchFolder)
 
 FileJournal::~FileJournal()
 {
+    // Nobody is left to tell where kept files are; they are kept all the same.
     if (m_open)
-        rollback();
+        static_cast<void>(rollback());
 }
 
 bool FileJournal::rename(const QString &fromPath, const QString &toPath)
@@ -99,27 +100,50 @@ void FileJournal::commit()
     finish();
 }
 
-void FileJournal::rollback()
+QString FileJournal::rollback()
 {
-    for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step) {
-        switch (step->kind) {
-        case Kind::Renamed:
-            QDir().rename(step->path, step->other);
-            break;
-        case Kind::Written:
-            QFile::remove(step->path);
-            if (!step->other.isEmpty())
-                QDir().rename(step->other, step->path);
-            break;
-        case Kind::Removed:
-            QDir().rename(step->other, step->path);
-            break;
-        case Kind::Made:
-            removeTree(step->path);
-            break;
-        }
+    bool complete = true;
+    for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step)
+        complete = undo(*step) && complete;
+    if (complete) {
+        finish();
+        return {};
     }
-    finish();
+    m_steps.clear();
+    m_open = false;
+    return keepScratch();
+}
+
+bool FileJournal::undo(const Step &step) const
+{
+    switch (step.kind) {
+    case Kind::Renamed:
+        return QDir().rename(step.path, step.other);
+    case Kind::Written:
+        // A write that failed before its file appeared leaves nothing to remove.
+        if (present(step.path) && !QFile::remove(step.path))
+            return false;
+        return step.other.isEmpty() || QDir().rename(step.other, step.path);
+    case Kind::Removed:
+        return QDir().rename(step.other, step.path);
+    case Kind::Made:
+        removeTree(step.path);
+        return !present(step.path);
+    }
+    return false;
+}
+
+// The scratch folder steps aside to the first free "<scratch>_baoliu_N", so the next change's
+// journal, which empties its scratch folder first, cannot delete what it holds. When even that
+// rename fails it stays where it is and is named as it is.
+QString FileJournal::keepScratch() const
+{
+    for (int n = 1;; ++n) {
+        const QString kept = m_scratch + u"_baoliu_"_s + QString::number(n);
+        if (present(kept))
+            continue;
+        return QDir().rename(m_scratch, kept) ? kept : m_scratch;
+    }
 }
 
 void FileJournal::finish()

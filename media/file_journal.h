@@ -38,8 +38,11 @@ public:
     // The changes stand: what was removed or replaced is deleted for good.
     void commit();
     // Every change is taken back, newest first. Steps that cannot be undone are passed over,
-    // so the others still are.
-    void rollback();
+    // so the others still are. When every step was undone the scratch folder goes and the
+    // result is empty. Otherwise what still waits there may be the only copy of a removed or
+    // replaced entry: the folder is kept under a name of its own that no later journal
+    // empties, and its path is the result, for the user to be told.
+    [[nodiscard]] QString rollback();
 
 private:
     enum class Kind { Renamed, Removed, Written, Made };
@@ -51,6 +54,8 @@ private:
     };
 
     QString setAside(const QString &path);
+    bool undo(const Step &step) const;
+    QString keepScratch() const;
     void finish();
 
     QString m_scratch;

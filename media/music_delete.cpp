@@ -5,6 +5,7 @@
 #include "core/project/media_columns.h"
 #include "core/workspace/folder_guarantee.h"
 #include "core/workspace/tree_removal.h"
+#include "media/karaoke_binding.h"
 #include "media/media_lists.h"
 #include "media/name_card.h"
 #include "media/song_binding.h"
@@ -40,6 +41,7 @@ void deleteSong(Form1State &form1, const ProgramFolder &program, int row)
     const QString key = music.cell(row, music_col::LyricKey);
     const int countBefore = music.rowCount();
 
+    deleteKaraokeOfSong(music, form1.suiListView_ksc, row);
     music.deleteRow(row);
     if (row < form1.suiListView_yinyue_liebiao.rowCount())
         form1.suiListView_yinyue_liebiao.deleteRow(row);
@@ -66,6 +68,7 @@ void deleteSong(Form1State &form1, const ProgramFolder &program, int row)
 
 void deleteAllSongs(Form1State &form1, Form2State &form2, const ProgramFolder &program)
 {
+    deleteKaraokeOfAllSongs(form1.ListView_daoru_yinyue, form1.suiListView_ksc);
     form1.suiListView_yinyue_liebiao.clear();
     form1.ListView_daoru_yinyue.clear();
     form1.ListView_daoruyinyue_tuodong_linshi.clear();

@@ -31,6 +31,7 @@ void appendSong(Form1State &form1, MediaPlayer &player, const QString &path)
                      songTimeText(length),
                      QString::number(songFramesNeeded(length)),
                      noneToken(),
+                     noneToken(),
                      noneToken()});
 }
 

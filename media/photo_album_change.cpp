@@ -5,7 +5,10 @@
 #include "core/workspace/program_folder.h"
 #include "media/file_journal.h"
 
+#include <QDir>
+
 #include <algorithm>
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -51,6 +54,17 @@ private:
     std::vector<std::pair<HiddenValue *, QString>> m_values;
 };
 
+QString messageOf(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const Failure &failure) {
+        return failure.message();
+    } catch (...) {
+        return u"更改相片时出错。"_s;
+    }
+}
+
 } // namespace
 
 void checkPhotoInAlbum(const Form1State &form1, int row)
@@ -68,9 +82,14 @@ void changePhotoAlbum(Form1State &form1, const ProgramFolder &program,
     try {
         change(journal);
     } catch (...) {
-        journal.rollback();
+        const QString kept = journal.rollback();
         before.restore();
-        throw;
+        if (kept.isEmpty())
+            throw;
+        // Some files could not be put back: the originals set aside are all the user has left.
+        throw Failure(messageOf(std::current_exception()) + u'\n'
+                      + u"有些文件未能恢复原样，原来的文件保存在：%1\n退出程序时会清除这个文件夹，请先把需要的文件复制出来。"_s.arg(
+                          QDir::toNativeSeparators(kept)));
     }
     journal.commit();
 }

@@ -8,6 +8,7 @@
 #include "core/project/media_columns.h"
 #include "lyrics/karaoke_style.h"
 #include "lyrics/ksc_file.h"
+#include "media/karaoke_binding.h"
 
 #include <algorithm>
 
@@ -71,9 +72,9 @@ void KaraokeTrack::changeSong(int song)
     m_frmMain.Edit_ksc_zhen_leijia.setText(u"0"_s);
     if (song >= int(m_songs.size()))
         return;
-    const int kscRow = m_songs[song].musicRow;
-    if (kscRow < m_form1.suiListView_ksc.rowCount())
-        loadScript(kscRow);
+    if (const std::optional<int> kscRow =
+            karaokeRowOfSong(m_form1.ListView_daoru_yinyue, m_form1.suiListView_ksc, m_songs[song].musicRow))
+        loadScript(*kscRow);
 }
 
 void KaraokeTrack::loadScript(int kscRow)

@@ -21,7 +21,7 @@ struct Form49State;
 struct FrmMainState;
 
 // The karaoke lines of a render: for each album frame, the script of the song playing then
-// (karaoke row i belongs to song i), its two lines and how far each is wiped, at the song's
+// (karaokeRowOfSong), its two lines and how far each is wiped, at the song's
 // own clock on the album's sound track. Styles are those of the karaoke table, sized for the
 // 800 x 450 karaoke window and scaled to the album's frame. The karaoke counters of the render
 // window mirror the clock.

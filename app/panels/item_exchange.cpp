@@ -5,6 +5,7 @@
 #include "core/project/photo_columns.h"
 #include "core/workspace/program_folder.h"
 #include "media/file_journal.h"
+#include "media/karaoke_binding.h"
 #include "media/photo_album_change.h"
 #include "media/photo_renumbering.h"
 
@@ -74,6 +75,9 @@ void dropItem(Form1State &form1, const ProgramFolder &program, MediaKind kind, i
         });
         return;
     }
+    // A song's karaoke script is held by key from now on, so it moves with the song.
+    if (kind == MediaKind::Music)
+        keepKaraokePairs(form1.ListView_daoru_yinyue, form1.suiListView_ksc);
     for (const int partner : partners) {
         tables.items.exchangeRows(dragged, partner);
         tables.list.exchangeRows(dragged, partner);

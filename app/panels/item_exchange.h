@@ -11,7 +11,8 @@ class StringTable;
 // Moves a dropped item: exchanges item `dragged` with every partner in turn (rows of the item
 // table and of the list table, captions and all cells), then brings the files in line with
 // the new order:
-// - music and lyrics: the two name cards of every exchange trade places;
+// - music and lyrics: the two name cards of every exchange trade places; a song's karaoke
+//   script stays its own (see keepKaraokePairs);
 // - photos: the template instance folders and their movies are renumbered 1..M in photo
 //   order, and the thumbnails follow their photos (see renumberPhotoFiles); when a rename
 //   fails, the rows and files are put back and Failure is thrown.

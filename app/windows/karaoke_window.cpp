@@ -14,6 +14,7 @@
 #include "lyrics/karaoke_style.h"
 #include "lyrics/karaoke_work_tables.h"
 #include "lyrics/ksc_file.h"
+#include "media/karaoke_binding.h"
 #include "players/media_player.h"
 #include "ui/message_box.h"
 #include "ui/settings_controls.h"
@@ -223,7 +224,14 @@ void KaraokeWindow::selectScript()
         m_parts.player->stop();
     m_currentTime->setText(kKaraokeTimeZero);
     setEditingEnabled(true);
-    parseScript(row);
+    // The preview plays a script only over its own song: another song chosen is let go.
+    const int song = m_songBox->currentIndex();
+    if (parseScript(row) && song >= 0
+        && karaokeRowOfSong(m_model.form1.ListView_daoru_yinyue, karaoke, song) != row) {
+        m_songBox->setCurrentIndex(-1);
+        m_songName->clear();
+        m_totalTime->setText(kKaraokeTimeZero);
+    }
 }
 
 bool KaraokeWindow::parseScript(int row)
@@ -280,7 +288,8 @@ void KaraokeWindow::deleteSelected()
         return;
     }
     clearPreview();
-    deleteKaraokeRows(m_model.form1.suiListView_ksc, m_model.form46.suiListView_ksc, rows);
+    deleteKaraokeRows(m_model.form1.ListView_daoru_yinyue, m_model.form1.suiListView_ksc,
+                      m_model.form46.suiListView_ksc, rows);
     showRows(m_list, m_model.form46.suiListView_ksc);
     tell(kKaraokeDeleted);
 }
@@ -292,8 +301,8 @@ void KaraokeWindow::deleteAll()
         return;
     }
     clearPreview();
-    m_model.form1.suiListView_ksc.clear();
-    m_model.form46.suiListView_ksc.clear();
+    deleteAllKaraokeRows(m_model.form1.ListView_daoru_yinyue, m_model.form1.suiListView_ksc,
+                         m_model.form46.suiListView_ksc);
     showRows(m_list, m_model.form46.suiListView_ksc);
     tell(kKaraokeAllDeleted);
 }
@@ -348,8 +357,32 @@ void KaraokeWindow::chooseSong(int index)
         tell(failure.message());
         return;
     }
+    m_songBox->setCurrentIndex(index);
     m_songName->setText(music.cell(index, music_col::Name));
     m_totalTime->setText(karaokeTimeText(player.length()));
+    showScriptOfSong(index);
+}
+
+// The chosen song's own script is parsed and selected; a song without one leaves nothing to
+// preview over it.
+void KaraokeWindow::showScriptOfSong(int song)
+{
+    const std::optional<int> row =
+        karaokeRowOfSong(m_model.form1.ListView_daoru_yinyue, m_model.form1.suiListView_ksc, song);
+    m_list->clearSelection();
+    if (!row) {
+        m_scriptRow.reset();
+        m_scriptName->clear();
+        m_panel->setDisplay(nullptr);
+        clearPreviewTables(m_model.form46);
+        return;
+    }
+    if (*row < m_list->topLevelItemCount()) {
+        m_list->setCurrentItem(m_list->topLevelItem(*row));
+        m_list->topLevelItem(*row)->setSelected(true);
+    }
+    if (m_scriptRow != row)
+        parseScript(*row);
 }
 
 // 播放 and 暂停 need a chosen song and a parsed script; otherwise they say which is missing.

@@ -85,6 +85,7 @@ private:
     bool parseScript(int row);
     void clearPreview();
     void resetSelection();
+    void showScriptOfSong(int song);
     void tick();
     void setEditingEnabled(bool enabled);
     void stopClock();

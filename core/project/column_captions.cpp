@@ -53,7 +53,8 @@ QStringList templateCandidate()
 QStringList music()
 {
     return {u"序号"_s,     u"音乐文件名"_s, u"类型"_s,     u"位置"_s,
-            u"音乐时间"_s, u"需要帧数"_s,   u"绑定歌词"_s, u"绑定歌词名称"_s};
+            u"音乐时间"_s, u"需要帧数"_s,   u"绑定歌词"_s, u"绑定歌词名称"_s,
+            u"绑定卡拉OK歌词"_s};
 }
 
 QStringList musicList()
@@ -98,7 +99,7 @@ QStringList karaoke()
     return {u"序号"_s,     u"歌词名称"_s,       u"歌词颜色"_s,       u"渲染颜色"_s,
             u"歌词字体"_s, u"歌词大小"_s,       u"粗体"_s,           u"斜体"_s,
             u"下划线"_s,   u"歌词位置"_s,       u"歌词颜色(数字)"_s, u"渲染颜色(数字)"_s,
-            u"简体或繁体"_s};
+            u"简体或繁体"_s, u"绑定音乐"_s};
 }
 
 QStringList karaokeList()

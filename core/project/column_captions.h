@@ -13,14 +13,14 @@ QStringList photoList();         // 8 columns: the photo panel's list
 QStringList templateCatalogue(); // 11 columns
 QStringList templateClass();     // 13 columns: landscape, portrait and advanced templates
 QStringList templateCandidate(); // 13 columns: candidate and fallback tables of assignment
-QStringList music();             // 8 columns
+QStringList music();             // 9 columns
 QStringList musicList();         // 6 columns
 QStringList lyric();             // 15 columns
 QStringList lyricList();         // 11 columns
 QStringList lrcResult1();        // 序号, 歌词
 QStringList lrcResult2();        // 序号, 位置, 歌词
 QStringList lrcResult3();        // 位置, 歌词
-QStringList karaoke();           // 13 columns: one row per KSC file
+QStringList karaoke();           // 14 columns: one row per KSC file
 QStringList karaokeList();       // 11 columns: the karaoke window's list of KSC files
 QStringList textEffect();        // 15 columns
 QStringList pictureEffect();     // 6 columns

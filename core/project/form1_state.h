@@ -43,7 +43,7 @@ struct Form1State
     StringTable ListView_LRC_2;
     StringTable ListView_LRC_3;
 
-    // Karaoke: row i belongs to song i of the music table.
+    // Karaoke: one row per script, bound to its song as a lyric is.
     StringTable suiListView_ksc;
 
     // Captions: the project copy of the editor's table, and the picture effects (always empty).

@@ -13,6 +13,7 @@ inline constexpr int Time = 4;
 inline constexpr int Frames = 5;
 inline constexpr int LyricKey = 6;
 inline constexpr int LyricName = 7;
+inline constexpr int KaraokeKey = 8; // the key its karaoke script holds too, or "wu"
 } // namespace music_col
 
 namespace lyric_col {
@@ -32,7 +33,8 @@ inline constexpr int Horizontal = 13;
 inline constexpr int Vertical = 14;
 } // namespace lyric_col
 
-// The karaoke table suiListView_ksc: one row per karaoke script; row i belongs to song i.
+// The karaoke table suiListView_ksc: one row per karaoke script, bound to its song by a key
+// both hold, as a lyric is.
 namespace ksc_col {
 inline constexpr int Name = 1;
 inline constexpr int Colour = 2;
@@ -46,6 +48,7 @@ inline constexpr int Path = 9;
 inline constexpr int ColourNumber = 10;
 inline constexpr int WipeColourNumber = 11;
 inline constexpr int Script = 12; // "jianti" simplified, "fanti" traditional Chinese
+inline constexpr int SongKey = 13; // the key its song holds too, or "wu"
 } // namespace ksc_col
 
 // The karaoke window's list of scripts: the karaoke table in display words.

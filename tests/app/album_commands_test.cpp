@@ -226,7 +226,7 @@ TEST_F(AlbumButtonsTest, KaraokeButtonOpensTheKaraokeWindowWithTheSongs)
 {
     ASSERT_TRUE(started);
     app->model().form1.ListView_daoru_yinyue.appendRow(
-        {u"1"_s, u"甜蜜蜜"_s, u".mp3"_s, u"/m.mp3"_s, u"00:00:10"_s, u"250"_s, u"wu"_s, u"wu"_s});
+        {u"1"_s, u"甜蜜蜜"_s, u".mp3"_s, u"/m.mp3"_s, u"00:00:10"_s, u"250"_s, u"wu"_s, u"wu"_s, u"wu"_s});
     KaraokeWindow *karaoke = app->windows().Form46;
     for (int opening = 1; opening <= 2; ++opening) {
         SCOPED_TRACE(opening);

@@ -494,7 +494,7 @@ TEST_F(ApplicationTest, SongPreviewButtonsTellWhatIsMissingAndOpenForm28AndForm2
     EXPECT_EQ(told, u"没有找到音乐文件,添加音乐文件后再进行歌词预览！"_s);
 
     form1.ListView_daoru_yinyue.appendRow({u"1"_s, u"甜蜜蜜"_s, u".mp3"_s, u"/m.mp3"_s, u"00:01:00"_s, u"1500"_s,
-                                           u"wu"_s, u"wu"_s});
+                                           u"wu"_s, u"wu"_s, u"wu"_s});
     for (const auto &[button, window] : {std::pair{musicButton, app->windows().Form28},
                                          std::pair{lyricButton, app->windows().Form29}}) {
         QStringList offered;

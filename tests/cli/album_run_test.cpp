@@ -114,7 +114,7 @@ TEST_F(AlbumRunTest, DvdAlbumHoldsTheRenderBudgetAndTheDumpShowsTheRun)
     }
     const QList<QStringList> songs = readTsv(cli.abs(u"dump/Form1.ListView_daoru_yinyue.tsv"_s));
     ASSERT_EQ(songs.size(), 2);
-    EXPECT_EQ(songs[0].join(u'|'), u"序号|音乐文件名|类型|位置|音乐时间|需要帧数|绑定歌词|绑定歌词名称"_s);
+    EXPECT_EQ(songs[0].join(u'|'), u"序号|音乐文件名|类型|位置|音乐时间|需要帧数|绑定歌词|绑定歌词名称|绑定卡拉OK歌词"_s);
     EXPECT_EQ(songs[1].mid(0, 6).join(u'|'), u"1|歌|.mp3|"_s + cli.abs(u"in/歌.mp3"_s) + u"|00:00:03|75"_s);
     EXPECT_EQ(values[0].join(u'|'), u"名称|值"_s);
     EXPECT_EQ(valueOf(values, u"Form39.Edit_chicun_width"_s), u"320"_s);

@@ -1,5 +1,6 @@
 // The karaoke window driven through its buttons, headless: importing and selecting scripts,
 // deleting them, the match and style windows, and the preview over a real song.
+#include "app/panels/item_exchange.h"
 #include "app/windows/karaoke_match_dialog.h"
 #include "app/windows/karaoke_panel.h"
 #include "app/windows/karaoke_style_dialog.h"
@@ -8,6 +9,7 @@
 #include "core/project/media_columns.h"
 #include "core/project/project_model.h"
 #include "core/workspace/program_folder.h"
+#include "media/media_lists.h"
 #include "players/audio/ffmpeg_media_player.h"
 #include "render/karaoke_track.h"
 #include "tests/app/modal_helper.h"
@@ -71,7 +73,7 @@ protected:
     {
         StringTable &music = model.form1.ListView_daoru_yinyue;
         music.appendRow({QString::number(music.rowCount() + 1), name, u".mp3"_s, path, u"00:00:03"_s, u"75"_s,
-                         u"wu"_s, u"wu"_s});
+                         u"wu"_s, u"wu"_s, u"wu"_s});
     }
 
     void click(const QString &button)
@@ -225,6 +227,54 @@ TEST_F(KaraokeWindowTest, MatchViewShowsEverySongBesideItsScript)
                                          {u"3"_s, u"歌三"_s, u"<--->"_s, QString()}}));
 }
 
+// A song dragged in the music panel takes its script along: 查看匹配 shows the script beside
+// it, and choosing the song for the preview parses that script.
+TEST_F(KaraokeWindowTest, ADraggedSongKeepsItsScriptInTheMatchViewAndThePreview)
+{
+    ASSERT_TRUE(test::writeToneMp3(tree.abs(u"歌.mp3"_s), 1.0));
+    for (const QString &song : {u"歌一"_s, u"歌二"_s, u"歌三"_s}) {
+        addSong(song, tree.abs(u"歌.mp3"_s));
+        model.form1.suiListView_yinyue_liebiao.appendRow(
+            musicListRow(model.form1, model.form1.ListView_daoru_yinyue.rowCount() - 1));
+    }
+    const QByteArray script = kscLine("00:01.000", "00:02.000", "一", "500");
+    importScripts({writeScript(u"词一.ksc"_s, script), writeScript(u"词二.ksc"_s, script)});
+    dropItem(model.form1, program, MediaKind::Music, 0, {2});
+    window.prepareOpening();
+
+    QList<QStringList> shown;
+    whenShown(&matchWindow, [&] {
+        for (int r = 0; r < matchWindow.list()->topLevelItemCount(); ++r) {
+            QTreeWidgetItem *item = matchWindow.list()->topLevelItem(r);
+            shown.append({item->text(0), item->text(1), item->text(2), item->text(3)});
+        }
+        matchWindow.okButton()->click();
+    });
+    click(u"suiButton_chakan_pipei"_s);
+    EXPECT_EQ(shown, (QList<QStringList>{{u"1"_s, u"歌三"_s, u"<--->"_s, QString()},
+                                         {u"2"_s, u"歌二"_s, u"<--->"_s, u"词二"_s},
+                                         {u"3"_s, u"歌一"_s, u"<--->"_s, u"词一"_s}}));
+
+    const struct
+    {
+        int song;
+        QString script;
+    } songs[] = {{2, u"词一"_s}, {1, u"词二"_s}, {0, QString()}};
+    for (const auto &c : songs) {
+        SCOPED_TRACE(c.song);
+        emit window.songBox()->activated(c.song);
+        EXPECT_EQ(box(u"Edit_geci_mingcheng"_s), c.script);
+    }
+    EXPECT_EQ(toldBy([&] { click(u"suiButton_bofang"_s); }), u"没有导入卡拉OK歌词文件！"_s)
+        << "歌三 has no script to play over it";
+
+    // Another song's script chosen in the list lets the chosen song go.
+    emit window.songBox()->activated(2);
+    clickList(1);
+    EXPECT_EQ(box(u"Edit_geci_mingcheng"_s), u"词二"_s);
+    EXPECT_EQ(box(u"Edit_yinyue_mingcheng"_s), QString());
+}
+
 TEST_F(KaraokeWindowTest, StyleWindowStoresIntoTheRowAndTheListAndEmptiesTheWindow)
 {
     EXPECT_EQ(toldBy([&] { click(u"suiButton_shezhi_geci"_s); }), u"没有导入卡拉OK歌词文件！"_s);
@@ -257,7 +307,7 @@ TEST_F(KaraokeWindowTest, StyleWindowStoresIntoTheRowAndTheListAndEmptiesTheWind
     EXPECT_EQ(defaultSize, u"25"_s);
     EXPECT_EQ(model.form1.suiListView_ksc.row(1),
               (QStringList{u"2"_s, u"二"_s, u"clYellow"_s, u"clRed"_s, u"黑体"_s, u"30"_s, u"F"_s, u"T"_s, u"F"_s,
-                           tree.abs(u"二.ksc"_s), u"65535"_s, u"255"_s, u"fanti"_s}));
+                           tree.abs(u"二.ksc"_s), u"65535"_s, u"255"_s, u"fanti"_s, u"wu"_s}));
     EXPECT_EQ(listRow(1), (QStringList{u"2"_s, u"二"_s, u"clYellow"_s, u"clRed"_s, u"黑体"_s, u"30"_s, u"无"_s,
                                        u"使用"_s, u"无"_s, tree.abs(u"二.ksc"_s), u"繁体"_s}));
     EXPECT_EQ(model.form1.suiListView_ksc.cell(0, ksc_col::Colour), u"clWhite"_s);
@@ -270,12 +320,14 @@ TEST_F(KaraokeWindowTest, StyleWindowStoresIntoTheRowAndTheListAndEmptiesTheWind
 TEST_F(KaraokeWindowTest, PlayNeedsASongAndAParsedScript)
 {
     ASSERT_TRUE(test::writeToneMp3(tree.abs(u"歌.mp3"_s), 1.0));
+    addSong(u"有词的歌"_s, tree.abs(u"歌.mp3"_s));
     addSong(u"歌"_s, tree.abs(u"歌.mp3"_s));
     window.prepareOpening();
+    // The script goes with the first song; the second has none.
     importScripts({writeScript(u"词.ksc"_s, kscLine("00:01.000", "00:02.000", "一", "500"))});
 
     EXPECT_EQ(toldBy([&] { click(u"suiButton_bofang"_s); }), u"没有选择音乐文件！"_s);
-    emit window.songBox()->activated(0);
+    emit window.songBox()->activated(1);
     EXPECT_EQ(box(u"Edit_yinyue_mingcheng"_s), u"歌"_s);
     EXPECT_EQ(box(u"Edit_zong_shijian"_s), u"00:00:01"_s);
     EXPECT_EQ(toldBy([&] { click(u"suiButton_bofang"_s); }), u"没有导入卡拉OK歌词文件！"_s);

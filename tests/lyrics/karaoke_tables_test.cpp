@@ -35,6 +35,13 @@ protected:
         rebuildKaraokeList(karaoke, list);
     }
 
+    void addSong(const QString &name)
+    {
+        music.appendRow({QString::number(music.rowCount() + 1), name, u".mp3"_s, u"/m.mp3"_s, u"00:00:10"_s,
+                         u"250"_s, u"wu"_s, u"wu"_s, u"wu"_s});
+    }
+
+    StringTable music{u"ListView_daoru_yinyue"_s, captions::music()};
     StringTable karaoke{u"suiListView_ksc"_s, captions::karaoke()};
     StringTable list{u"suiListView_ksc"_s, captions::karaokeList()};
 };
@@ -48,7 +55,7 @@ TEST_F(KaraokeRowsTest, ImportAppendsARowWithTheDefaultStyleAndTheListShowsItInW
     ASSERT_EQ(karaoke.rowCount(), 2);
     EXPECT_EQ(karaoke.row(1), (QStringList{u"2"_s, u"月亮代表我的心"_s, u"clWhite"_s, u"clBlue"_s, u"黑体"_s, u"25"_s,
                                            u"T"_s, u"F"_s, u"F"_s, u"/songs/月亮代表我的心.ksc"_s, u"16777215"_s,
-                                           u"16711680"_s, u"jianti"_s}));
+                                           u"16711680"_s, u"jianti"_s, u"wu"_s}));
     EXPECT_EQ(karaoke.caption(0), u"1"_s);
     EXPECT_EQ(karaoke.cell(0, 1), u"甜蜜蜜"_s);
 
@@ -73,7 +80,7 @@ TEST_F(KaraokeRowsTest, DeletingSelectedRowsRenumbersTableAndListAlike)
     import({u"/a.ksc"_s, u"/b.ksc"_s, u"/c.ksc"_s, u"/d.ksc"_s, u"/e.ksc"_s});
 
     EXPECT_EQ(karaokeDeleteRefusal(karaoke, {3, 0, 1}), std::nullopt);
-    deleteKaraokeRows(karaoke, list, {3, 0, 1});
+    deleteKaraokeRows(music, karaoke, list, {3, 0, 1});
 
     EXPECT_EQ(names(karaoke), (QStringList{u"1 c"_s, u"2 e"_s}));
     EXPECT_EQ(names(list), (QStringList{u"1 c"_s, u"2 e"_s}));
@@ -94,11 +101,6 @@ TEST_F(KaraokeRowsTest, DeletingSaysWhatIsMissing)
 
 TEST_F(KaraokeRowsTest, MatchViewPairsRowIWithSongIWhicheverSideIsLonger)
 {
-    StringTable music(u"ListView_daoru_yinyue"_s, captions::music());
-    const auto addSong = [&](const QString &name) {
-        music.appendRow({QString::number(music.rowCount() + 1), name, u".mp3"_s, u"/m.mp3"_s, u"00:00:10"_s,
-                         u"250"_s, u"wu"_s, u"wu"_s});
-    };
     const auto sep = u"<--->"_s;
 
     // No songs and no scripts: nothing to show.
@@ -119,6 +121,31 @@ TEST_F(KaraokeRowsTest, MatchViewPairsRowIWithSongIWhicheverSideIsLonger)
                                   {u"2"_s, u"歌二"_s, sep, u"词二"_s},
                                   {u"3"_s, u"歌三"_s, sep, u"词三"_s},
                                   {u"4"_s, QString(), sep, u"词四"_s}}));
+}
+
+// Deleting scripts in the karaoke window: the scripts after them move up the table, and each
+// still plays over its own song (查看匹配 tells); the songs of deleted scripts have none.
+TEST_F(KaraokeRowsTest, DeletingScriptsLeavesTheOthersWithTheirSongs)
+{
+    const auto sep = u"<--->"_s;
+    for (const QString &song : {u"歌一"_s, u"歌二"_s, u"歌三"_s})
+        addSong(song);
+    import({u"/词一.ksc"_s, u"/词二.ksc"_s, u"/词三.ksc"_s, u"/词四.ksc"_s});
+
+    deleteKaraokeRows(music, karaoke, list, {0});
+    EXPECT_EQ(karaokeMatchRows(music, karaoke),
+              (QList<QStringList>{{u"1"_s, u"歌一"_s, sep, QString()},
+                                  {u"2"_s, u"歌二"_s, sep, u"词二"_s},
+                                  {u"3"_s, u"歌三"_s, sep, u"词三"_s},
+                                  {u"4"_s, QString(), sep, u"词四"_s}}));
+
+    deleteAllKaraokeRows(music, karaoke, list);
+    import({u"/词六.ksc"_s});
+    EXPECT_EQ(karaokeMatchRows(music, karaoke),
+              (QList<QStringList>{{u"1"_s, u"歌一"_s, sep, u"词六"_s},
+                                  {u"2"_s, u"歌二"_s, sep, QString()},
+                                  {u"3"_s, u"歌三"_s, sep, QString()}}))
+        << "after 全删歌词 the songs take scripts again";
 }
 
 TEST(KaraokeWorkTables, PreviewTablesHoldTheScriptsLinesAndTimes)
@@ -183,7 +210,7 @@ TEST(KaraokeStyleStore, OkWritesTheEditsTheTableRowAndTheListRow)
     storeKaraokeStyle(style, 1, karaoke, list, edits);
 
     EXPECT_EQ(karaoke.row(1), (QStringList{u"2"_s, u"b"_s, u"clYellow"_s, u"clRed"_s, u"宋体"_s, u"40"_s, u"F"_s,
-                                           u"T"_s, u"T"_s, u"/b.ksc"_s, u"65535"_s, u"255"_s, u"fanti"_s}));
+                                           u"T"_s, u"T"_s, u"/b.ksc"_s, u"65535"_s, u"255"_s, u"fanti"_s, u"wu"_s}));
     EXPECT_EQ(list.row(1), (QStringList{u"2"_s, u"b"_s, u"clYellow"_s, u"clRed"_s, u"宋体"_s, u"40"_s, u"无"_s,
                                         u"使用"_s, u"使用"_s, u"/b.ksc"_s, u"繁体"_s}));
     EXPECT_EQ(karaoke.row(0).mid(2, 4), (QStringList{u"clWhite"_s, u"clBlue"_s, u"黑体"_s, u"25"_s}))

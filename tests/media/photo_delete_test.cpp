@@ -4,12 +4,16 @@
 
 #include "core/base/failure.h"
 #include "core/project/photo_columns.h"
+#include "media/file_journal.h"
+#include "media/photo_album_change.h"
 #include "media/photo_replacement.h"
 #include "tests/media/photo_album_fixture.h"
 #include "tests/support/qt_printers.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -235,6 +239,63 @@ TEST_F(PhotoDeleteTest, AChangeThatFailsHalfWayLeavesTablesAndFilesAsTheyWere)
         EXPECT_EQ(form1().Edit_mobanleijia_sum.text(), u"3"_s);
         EXPECT_EQ(workingFiles(), filesBefore);
     }
+}
+
+// The places of a removed instance folder and thumbnail are taken before the change fails, so
+// neither can be put back. What takes them is a folder with a file in it: no rename replaces a
+// folder that is not empty, for root neither (permission bits would not stop root).
+TEST_F(PhotoDeleteTest, OriginalsThatCannotBePutBackAreKeptAndTheMessageSaysWhere)
+{
+    const QString instance = kInstances + u"tp_wjj_2"_s; // C's, alone in its template
+    const QString thumbnail = kThumbnails + u"tp_slt_1_3.bmp"_s;
+    QFile movieFile(tree.abs(instance + u"/w_j_2.rar"_s));
+    ASSERT_TRUE(movieFile.open(QIODevice::ReadOnly));
+    const QByteArray movieBefore = movieFile.readAll();
+    ASSERT_EQ(shows(thumbnail), u"C"_s);
+
+    QString told;
+    try {
+        changePhotoAlbum(form1(), program, [&](FileJournal &journal) {
+            journal.remove(tree.abs(instance));
+            journal.remove(tree.abs(thumbnail));
+            tree.writeFile(instance + u"/别人的.txt"_s);
+            tree.writeFile(thumbnail + u"/别人的.txt"_s);
+            throw Failure(u"磁盘已满。"_s);
+        });
+    } catch (const Failure &failure) {
+        told = failure.message();
+    }
+    ASSERT_TRUE(told.startsWith(u"磁盘已满。\n"_s)) << told.toStdString();
+    const QRegularExpressionMatch named = QRegularExpression(u"保存在：([^\n]+)"_s).match(told);
+    ASSERT_TRUE(named.hasMatch()) << told.toStdString();
+    const QString kept = QDir(tree.path()).relativeFilePath(QDir::fromNativeSeparators(named.captured(1)));
+
+    // Every original is in the folder the message names: C's fitted photo, movie and thumbnail.
+    const auto keptFiles = [&] {
+        QMap<QString, QString> found; // file name -> relative path
+        for (QDirIterator it(tree.abs(kept), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString path = it.next();
+            found.insert(QFileInfo(path).fileName(), QDir(tree.path()).relativeFilePath(path));
+        }
+        return found;
+    };
+    const QMap<QString, QString> found = keptFiles();
+    ASSERT_TRUE(found.contains(u"picture_1.rar"_s) && found.contains(u"w_j_2.rar"_s)) << found.keys().join(u' ').toStdString();
+    EXPECT_EQ(shows(found[u"picture_1.rar"_s]), u"C"_s);
+    QFile keptMovie(tree.abs(found[u"w_j_2.rar"_s]));
+    ASSERT_TRUE(keptMovie.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptMovie.readAll(), movieBefore);
+    QStringList keptThumbnails;
+    for (const QString &name : found.keys()) {
+        if (name.endsWith(u"tp_slt_1_3.bmp"_s))
+            keptThumbnails << shows(found[name]);
+    }
+    EXPECT_EQ(keptThumbnails, QStringList{u"C"_s});
+    EXPECT_EQ(column(pc::kName), QStringList({u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s})) << "the tables are as they were";
+
+    // The next change, which succeeds, leaves them where they are.
+    deletePhoto(form1(), program, 2);
+    EXPECT_EQ(keptFiles(), found);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ void addSong(Form1State &form1, const QString &name, const QString &lyricKey, co
     const QString number = QString::number(form1.ListView_daoru_yinyue.rowCount() + 1);
     const QString path = u"/music/"_s + name + u".mp3"_s;
     form1.ListView_daoru_yinyue.appendRow(
-        {number, name, u".mp3"_s, path, u"00:3:25"_s, u"5125"_s, lyricKey, lyricName});
+        {number, name, u".mp3"_s, path, u"00:3:25"_s, u"5125"_s, lyricKey, lyricName, u"wu"_s});
     form1.suiListView_yinyue_liebiao.appendRow(
         {number, name, u".mp3"_s, u"00:3:25"_s, path, lyricName == u"wu"_s ? u"未绑定歌词"_s : lyricName});
 }

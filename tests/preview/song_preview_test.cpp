@@ -131,7 +131,7 @@ TEST_F(SongPreviewTest, EachPreviewOpensOnlyWithWhatItNeeds)
         ProjectModel fresh;
         if (c.songs)
             fresh.form1.ListView_daoru_yinyue.appendRow({u"1"_s, u"歌"_s, u".mp3"_s, u"/歌.mp3"_s, u"00:01:00"_s,
-                                                         u"1500"_s, u"wu"_s, u"wu"_s});
+                                                         u"1500"_s, u"wu"_s, u"wu"_s, u"wu"_s});
         if (c.lyrics)
             fresh.form1.ListView_daoru_LRC.appendRow(QStringList{u"1"_s, u"词"_s, u".lrc"_s, u"/词.lrc"_s, u"wu"_s,
                                                                  u"wu"_s}

@@ -132,7 +132,7 @@ TEST_F(AlbumRendererTest, MusicLengthAlbumsLoopOrHoldTheirTemplatesAndEndOnTheCl
     addInstance(2, 12, test::kBluePhoto, test::slotTemplate(12));
     test::makeTone(tree.abs(u"a.mp3"_s), 12.0, 44100, 2);
     model.form1.ListView_daoru_yinyue.appendRow(
-        {u"1"_s, u"song"_s, u".mp3"_s, tree.abs(u"a.mp3"_s), u"00:00:12"_s, u"300"_s, u"wu"_s, u"wu"_s});
+        {u"1"_s, u"song"_s, u".mp3"_s, tree.abs(u"a.mp3"_s), u"00:00:12"_s, u"300"_s, u"wu"_s, u"wu"_s, u"wu"_s});
     struct Case
     {
         bool loopPictures;
@@ -203,7 +203,7 @@ TEST_F(AlbumRendererTest, ScenePictureCarriesNoLyricLine)
     tree.writeFile(u"song.lrc"_s, "[00:01.00]歌词歌词歌词歌词\n");
     test::makeTone(tree.abs(u"a.mp3"_s), 10.0, 44100, 2);
     model.form1.ListView_daoru_yinyue.appendRow(
-        {u"1"_s, u"song"_s, u".mp3"_s, tree.abs(u"a.mp3"_s), u"00:00:10"_s, u"250"_s, u"key"_s, u"lyric"_s});
+        {u"1"_s, u"song"_s, u".mp3"_s, tree.abs(u"a.mp3"_s), u"00:00:10"_s, u"250"_s, u"key"_s, u"lyric"_s, u"wu"_s});
     // White, size 20, centred at the middle of the frame: right over the photo.
     model.form1.ListView_daoru_LRC.appendRow({u"1"_s, u"lyric"_s, u".lrc"_s, tree.abs(u"song.lrc"_s), u"key"_s,
                                               u"song"_s, u"clWhite"_s, u"16777215"_s, u"20"_s, u"黑体"_s, u"cuti"_s,

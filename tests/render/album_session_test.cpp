@@ -45,7 +45,7 @@ protected:
         const QString path = tree.abs(u"歌曲 一.mp3"_s);
         test::makeTone(path, seconds, 44100, 2);
         model.form1.ListView_daoru_yinyue.appendRow({u"1"_s, u"歌曲 一"_s, u".mp3"_s, path, u"00:00:06"_s,
-                                                     QString::number(int(seconds) * 25), u"wu"_s, u"wu"_s});
+                                                     QString::number(int(seconds) * 25), u"wu"_s, u"wu"_s, u"wu"_s});
     }
 
     AlbumRequest dvd() const

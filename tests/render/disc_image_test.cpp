@@ -81,7 +81,7 @@ protected:
         const QString song = tree.abs(u"歌曲.mp3"_s);
         test::makeTone(song, 12, 44100, 2);
         model.form1.ListView_daoru_yinyue.appendRow(
-            {u"1"_s, u"歌曲"_s, u".mp3"_s, song, u"00:00:12"_s, u"300"_s, u"wu"_s, u"wu"_s});
+            {u"1"_s, u"歌曲"_s, u".mp3"_s, song, u"00:00:12"_s, u"300"_s, u"wu"_s, u"wu"_s, u"wu"_s});
         tree.makeFolder(u"相册"_s);
     }
 

@@ -3,8 +3,12 @@
 #include "render/album_session.h"
 #include "render/karaoke_track.h"
 
+#include "app/panels/item_exchange.h"
+#include "core/project/media_columns.h"
 #include "core/project/project_model.h"
 #include "core/workspace/working_tree.h"
+#include "media/media_lists.h"
+#include "media/music_delete.h"
 #include "tests/encoder/media_probe.h"
 #include "tests/render/heard_songs.h"
 #include "tests/render/render_fixtures.h"
@@ -46,16 +50,30 @@ protected:
     {
         const QString n = QString::number(model.form1.ListView_daoru_yinyue.rowCount() + 1);
         model.form1.ListView_daoru_yinyue.appendRow({n, u"歌曲"_s + n, u".mp3"_s, path, u"00:00:10"_s,
-                                                     QString::number(int(seconds) * 25), u"wu"_s, u"wu"_s});
+                                                     QString::number(int(seconds) * 25), u"wu"_s, u"wu"_s, u"wu"_s});
+        model.form1.suiListView_yinyue_liebiao.appendRow(
+            musicListRow(model.form1, model.form1.ListView_daoru_yinyue.rowCount() - 1));
     }
 
     void addScript(const QByteArray &bytes, const QString &size = u"25"_s, const QString &form = u"jianti"_s)
     {
+        addScriptIn(bytes, size, form, {u"clWhite"_s, 0xffffff}, {u"clBlue"_s, 0xff0000});
+    }
+    // Colours as the karaoke table stores them: a name and its number, 0xBBGGRR.
+    struct StoredColour
+    {
+        QString name;
+        int number;
+    };
+    void addScriptIn(const QByteArray &bytes, const QString &size, const QString &form, const StoredColour &colour,
+                     const StoredColour &wipe)
+    {
         const QString n = QString::number(model.form1.suiListView_ksc.rowCount() + 1);
         tree.writeFile(u"歌词"_s + n + u".ksc"_s, bytes);
-        model.form1.suiListView_ksc.appendRow({n, u"歌词"_s + n, u"clWhite"_s, u"clBlue"_s, u"黑体"_s, size, u"T"_s,
-                                               u"F"_s, u"F"_s, tree.abs(u"歌词"_s + n + u".ksc"_s), u"16777215"_s,
-                                               u"16711680"_s, form});
+        model.form1.suiListView_ksc.appendRow({n, u"歌词"_s + n, colour.name, wipe.name, u"黑体"_s, size, u"T"_s,
+                                               u"F"_s, u"F"_s, tree.abs(u"歌词"_s + n + u".ksc"_s),
+                                               QString::number(colour.number), QString::number(wipe.number), form,
+                                               u"wu"_s});
     }
 
     // A working tree with one 800-frame template over a grey photo and the closing template.
@@ -119,6 +137,59 @@ TEST_F(KaraokeTrackTest, TraditionalOrSimplifiedAsTheStyleAsks)
     EXPECT_EQ(track.upper().text(), u"頭髮OK"_s);
     track.showFrame(300);
     EXPECT_EQ(track.upper().text(), u"头发"_s);
+}
+
+// Songs are dragged in the music panel and deleted as the windows do; the words drawn over each
+// song stay those of the script imported with it (song N with the script whose line is N's).
+// Tables that were never changed pair song i with script i, as they always did.
+TEST_F(KaraokeTrackTest, EachSongKeepsItsOwnScriptWhenSongsAreDraggedOrDeleted)
+{
+    const QStringList words = {u"一一"_s, u"二二"_s, u"三三"_s};
+    const struct
+    {
+        const char *what;
+        std::function<void()> change;
+        QStringList songs; // the songs left, in album order
+    } cases[] = {
+        {"untouched", [] {}, {u"歌曲1"_s, u"歌曲2"_s, u"歌曲3"_s}},
+        {"first dragged onto last", [&] { dropItem(model.form1, program, MediaKind::Music, 0, {2}); },
+         {u"歌曲3"_s, u"歌曲2"_s, u"歌曲1"_s}},
+        {"second deleted", [&] { deleteSong(model.form1, program, 1); }, {u"歌曲1"_s, u"歌曲3"_s}},
+        {"dragged, then the first deleted",
+         [&] {
+             dropItem(model.form1, program, MediaKind::Music, 2, {1});
+             deleteSong(model.form1, program, 0);
+         },
+         {u"歌曲3"_s, u"歌曲2"_s}},
+        {"every song deleted", [&] { deleteAllSongs(model.form1, model.form2, program); }, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        model.form1.ListView_daoru_yinyue.clear();
+        model.form1.suiListView_yinyue_liebiao.clear();
+        model.form1.suiListView_ksc.clear();
+        for (int k = 0; k < 3; ++k) {
+            addSong(u"/m/"_s + QString::number(k + 1) + u".mp3"_s, 10);
+            addScript(scriptOf({addLine(u"00:01.000"_s, u"00:03.000"_s, words[k], u"1000,1000"_s)}));
+        }
+        c.change();
+
+        const StringTable &music = model.form1.ListView_daoru_yinyue;
+        std::vector<PlannedSong> planned;
+        for (int row = 0; row < music.rowCount(); ++row)
+            planned.push_back({row, row * 10.0, 10.0});
+        KaraokeTrack track(model.form1, model.form49, model.frmMain, QSize(960, 540));
+        track.start(planned);
+        QStringList songs;
+        for (int row = 0; row < music.rowCount(); ++row) {
+            const QString song = music.cell(row, music_col::Name);
+            songs << song;
+            track.showFrame(row * 250 + 50);
+            EXPECT_EQ(track.upper().text(), words[song.right(1).toInt() - 1]) << song.toStdString();
+        }
+        EXPECT_EQ(songs, c.songs);
+        EXPECT_EQ(model.form1.suiListView_ksc.rowCount(), c.songs.size()) << "a deleted song's script goes with it";
+    }
 }
 
 // Pixels of the wipe colour (blue) and of the lyric colour (white) in a painted frame.
@@ -272,6 +343,73 @@ TEST_F(KaraokeAlbumTest, EveryUnitIsWipedWhenItIsSungInEverySong)
         ASSERT_EQ(upper[size_t(frame)] + lower[size_t(frame)], 0) << "frame " << frame;
 }
 
+// A drag and a delete in the music panel, seen on the decoded album: every song is a tone of
+// its own and every script is drawn in a colour of its own, so what is heard tells the song and
+// what is seen over it the script.
+class KaraokeBindingAlbumTest : public KaraokeFixture, public ::testing::Test
+{
+};
+
+TEST_F(KaraokeBindingAlbumTest, AfterADragAndADeleteEverySongIsSungWithItsOwnScript)
+{
+    prepareAlbum();
+    const StoredColour red{u"clRed"_s, 0x0000ff};
+    const StoredColour green{u"clLime"_s, 0x00ff00};
+    const StoredColour blue{u"clBlue"_s, 0xff0000};
+    const struct
+    {
+        int frequency;
+        StoredColour colour;
+    } imported[] = {{300, red}, {900, green}, {2000, blue}};
+    for (const auto &song : imported) {
+        const QString path = tree.abs(u"歌曲"_s + QString::number(song.frequency) + u".mp3"_s);
+        test::makeTone(path, 4.0, 44100, 2, song.frequency);
+        addSong(path, 4.0);
+        addScriptIn(scriptOf({addLine(u"00:00.500"_s, u"00:03.500"_s, u"国国国"_s, u"1000,1000,1000"_s)}), u"40"_s,
+                    u"jianti"_s, song.colour, song.colour);
+    }
+    dropItem(model.form1, program, MediaKind::Music, 0, {2}); // 2000 Hz, 900 Hz, 300 Hz
+    deleteSong(model.form1, program, 1);                       // 2000 Hz, 300 Hz
+    model.form2.RadioButton1 = false; // as long as the music
+    model.form2.RadioButton2 = true;
+    const QString album = test::renderDvdAlbum(program, model, tree.abs(u"album.mpg"_s), {kKaraokeWidth, kKaraokeHeight});
+
+    const test::HeardSongs heard = test::hearSongs(album, {2000, 300});
+    ASSERT_EQ(heard.starts.size(), 2u);
+    const std::vector<QImage> bands = test::decodeVideoBand(album, QRect(0, 250, kKaraokeWidth, kKaraokeHeight - 250));
+    const struct
+    {
+        const char *heard;
+        const char *expected;
+    } songs[] = {{"2000 Hz", "blue"}, {"300 Hz", "red"}};
+    for (size_t k = 0; k < std::size(songs); ++k) {
+        SCOPED_TRACE(songs[k].heard);
+        QMap<QString, int> seen{{u"red"_s, 0}, {u"green"_s, 0}, {u"blue"_s, 0}};
+        // From a second and a half into the song to three: the line stands, partly wiped.
+        const int first = int(std::ceil((heard.starts[k] + 1.5) / test::kFrameSeconds));
+        const int last = int(std::floor((heard.starts[k] + 3.0) / test::kFrameSeconds));
+        ASSERT_LT(last, int(bands.size()));
+        for (int frame = first; frame <= last; ++frame) {
+            const QImage &band = bands[size_t(frame)];
+            for (int y = 0; y < band.height(); ++y) {
+                for (int x = 0; x < band.width(); ++x) {
+                    const QColor c(band.pixel(x, y));
+                    seen[u"red"_s] += c.red() > 150 && c.green() < 90 && c.blue() < 90;
+                    seen[u"green"_s] += c.green() > 150 && c.red() < 90 && c.blue() < 90;
+                    seen[u"blue"_s] += c.blue() > 150 && c.red() < 90 && c.green() < 90;
+                }
+            }
+        }
+        const QString expected = QString::fromLatin1(songs[k].expected);
+        EXPECT_GT(seen[expected], 100 * (last - first + 1)) << expected.toStdString() << " words are drawn";
+        for (const QString &other : seen.keys()) {
+            if (other != expected) {
+                EXPECT_LT(seen[other], 5 * (last - first + 1)) << other.toStdString() << " words are drawn too";
+            }
+        }
+    }
+}
+
 // A lyric line and a karaoke line timed alike, 5.010 s into the song: the lyric line in green,
 // the karaoke's first unit (10 ms long, so wiped whole at once) in blue.
 class OneSongClockTest : public KaraokeFixture, public ::testing::Test
@@ -283,7 +421,7 @@ protected:
         const QString song = tree.abs(u"歌曲1.mp3"_s);
         test::makeTone(song, 7.0, 44100, 2, 600);
         model.form1.ListView_daoru_yinyue.appendRow({u"1"_s, u"歌曲1"_s, u".mp3"_s, song, u"00:00:07"_s, u"175"_s,
-                                                     u"key1"_s, u"歌词1"_s});
+                                                     u"key1"_s, u"歌词1"_s, u"wu"_s});
         tree.writeFile(u"歌词1.lrc"_s, u"[00:05.01]国国国国\n"_s.toUtf8());
         model.form1.ListView_daoru_LRC.appendRow({u"1"_s, u"歌词1"_s, u".lrc"_s, tree.abs(u"歌词1.lrc"_s), u"key1"_s,
                                                   u"歌曲1"_s, u"clLime"_s, u"65280"_s, u"36"_s, u"黑体"_s, u"cuti"_s,

@@ -27,7 +27,7 @@ protected:
     {
         const QString n = QString::number(form1.ListView_daoru_yinyue.rowCount() + 1);
         form1.ListView_daoru_yinyue.appendRow({n, u"song"_s, u".mp3"_s, u"/m/"_s + n + u".mp3"_s, u"00:00:03"_s,
-                                               QString::number(frames), key, u"lyric"_s});
+                                               QString::number(frames), key, u"lyric"_s, u"wu"_s});
     }
 
     void addLyric(const QByteArray &text, const QString &key, const QString &size = u"10"_s)

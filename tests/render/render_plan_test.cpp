@@ -42,7 +42,7 @@ protected:
         if (!QFile::exists(path))
             velumo::test::makeTone(path, seconds, 44100, 2);
         form1.ListView_daoru_yinyue.appendRow({u"1"_s, u"song"_s, u".mp3"_s, path, u"00:00:10"_s,
-                                               QString::number(int(seconds) * 25), u"wu"_s, u"wu"_s});
+                                               QString::number(int(seconds) * 25), u"wu"_s, u"wu"_s, u"wu"_s});
         return path;
     }
 

@@ -75,7 +75,7 @@ protected:
             // The table keeps whole seconds; the album must not.
             model.form1.ListView_daoru_yinyue.appendRow({n, u"歌曲"_s + n, u".mp3"_s, song, u"00:00:10"_s,
                                                          QString::number(int(kTimedSongs[k].seconds) * 25), key,
-                                                         u"歌词"_s + n});
+                                                         u"歌词"_s + n, u"wu"_s});
             QByteArray lrc;
             for (const Line &line : kLines)
                 lrc += u"[00:%1.00]%2\n"_s.arg(int(line.tag), 2, 10, QChar(u'0')).arg(line.text).toUtf8();

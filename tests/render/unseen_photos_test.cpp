@@ -50,7 +50,7 @@ protected:
         test::makeTone(path, seconds, 44100, 2);
         model.form1.ListView_daoru_yinyue.clear();
         model.form1.ListView_daoru_yinyue.appendRow(
-            {u"1"_s, u"歌"_s, u".mp3"_s, path, u"00:00:00"_s, QString::number(seconds * 25), u"wu"_s, u"wu"_s});
+            {u"1"_s, u"歌"_s, u".mp3"_s, path, u"00:00:00"_s, QString::number(seconds * 25), u"wu"_s, u"wu"_s, u"wu"_s});
     }
 
     // The photos whose template's colour never shows in the album the renderer makes.

@@ -60,7 +60,7 @@ protected:
         for (const QString &name : names) {
             form1.ListView_daoru_yinyue.appendRow({QString::number(form1.ListView_daoru_yinyue.rowCount() + 1), name,
                                                    u".mp3"_s, u"/m.mp3"_s, u"00:00:10"_s, u"250"_s, u"wu"_s,
-                                                   u"wu"_s});
+                                                   u"wu"_s, u"wu"_s});
             form1.suiListView_yinyue_liebiao.appendRow(musicListRow(form1, form1.ListView_daoru_yinyue.rowCount() - 1));
         }
     }

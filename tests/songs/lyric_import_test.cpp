@@ -34,7 +34,7 @@ protected:
     {
         StringTable &music = form1.ListView_daoru_yinyue;
         music.appendRow({QString::number(music.rowCount() + 1), name, u".mp3"_s, u"/m.mp3"_s, u"00:00:10"_s,
-                         u"250"_s, u"wu"_s, u"wu"_s});
+                         u"250"_s, u"wu"_s, u"wu"_s, u"wu"_s});
         form1.suiListView_yinyue_liebiao.appendRow(
             {music.caption(music.rowCount() - 1), name, u".mp3"_s, u"00:00:10"_s, u"/m.mp3"_s, u"未绑定歌词"_s});
     }

@@ -93,7 +93,7 @@ TEST_F(MusicImportTest, ARowHoldsNameTypePathTimeAndFrames)
     EXPECT_TRUE(outcome.refusals.isEmpty());
     ASSERT_EQ(music().rowCount(), 1);
     EXPECT_EQ(music().row(0), (QStringList{u"1"_s, u"甜蜜蜜"_s, u".mp3"_s, path, u"00:00:02"_s, u"50"_s, u"wu"_s,
-                                           u"wu"_s}));
+                                           u"wu"_s, u"wu"_s}));
     EXPECT_EQ(form1.suiListView_yinyue_liebiao.row(0),
               (QStringList{u"1"_s, u"甜蜜蜜"_s, u".mp3"_s, u"00:00:02"_s, path, u"未绑定歌词"_s}));
     EXPECT_TRUE(cardShows(1, u"甜蜜蜜"_s));

@@ -21,7 +21,7 @@ protected:
         for (const QString &name : names) {
             StringTable &music = form1.ListView_daoru_yinyue;
             music.appendRow({QString::number(music.rowCount() + 1), name, u".mp3"_s, u"/m/"_s + name + u".mp3"_s,
-                             u"00:00:10"_s, u"250"_s, u"wu"_s, u"wu"_s});
+                             u"00:00:10"_s, u"250"_s, u"wu"_s, u"wu"_s, u"wu"_s});
             form1.suiListView_yinyue_liebiao.appendRow(musicListRow(form1, music.rowCount() - 1));
         }
     }
