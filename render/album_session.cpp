@@ -167,6 +167,8 @@ void AlbumSession::makeDiscImage(DiscImageFiles &files, const AlbumRequest &requ
     } catch (const Failure &failure) {
         m_discProblem = failure.message();
         log(m_discProblem);
+        if (!failure.detail().isEmpty() && m_hooks.conversion.log)
+            m_hooks.conversion.log(failure.detail());
     }
     m_discMaker = nullptr;
 }

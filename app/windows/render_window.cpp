@@ -218,6 +218,8 @@ void RenderWindow::renderStart()
     try {
         m_session->run(*m_request);
         m_outcome = m_session->albumMade() ? RenderOutcome::Made : RenderOutcome::Stopped;
+        if (m_outcome == RenderOutcome::Made && !m_session->isMakingDiscImage())
+            m_paceLine->setText(m_pace.text());
         // The album is made; only its disc image may be missing.
         if (!m_session->discImageProblem().isEmpty())
             m_failure = m_session->discImageProblem();

@@ -2,15 +2,19 @@
 
 #include "core/base/ascii_digits.h"
 #include "core/base/failure.h"
+#include "core/base/system_cause.h"
 #include "render/disc/disc_image_files.h"
 #include "render/disc/disc_tool_progress.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <cerrno>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -68,8 +72,12 @@ bool DiscImageMaker::make(const DiscImageFiles &files, const DiscTitle &title, c
     const QString imaging = findTool(u"genisoimage"_s, u"genisoimage"_s);
 
     QFile xml(files.inScratch(DiscImageFiles::authoringName()));
-    if (!xml.open(QIODevice::WriteOnly | QIODevice::Truncate) || xml.write(authoringXml(title).toUtf8()) < 0)
-        throw Failure(u"生成 DVD 光盘映像失败：无法写入“%1”（%2）。"_s.arg(xml.fileName(), xml.errorString()));
+    if (!xml.open(QIODevice::WriteOnly | QIODevice::Truncate) || xml.write(authoringXml(title).toUtf8()) < 0) {
+        const int error = errno;
+        throw Failure(u"生成 DVD 光盘映像失败：无法写入“%1”（%2）。"_s.arg(QDir::toNativeSeparators(xml.fileName()),
+                                                                         systemCauseText(error)),
+                      xml.errorString());
+    }
     xml.close();
 
     const qint64 titleBytes = QFileInfo(files.inScratch(title.videoFile)).size();
@@ -111,7 +119,7 @@ bool DiscImageMaker::runTool(Step step, const QString &program, const QStringLis
     const QString name = QFileInfo(program).fileName();
     process.start(program, arguments);
     if (!process.waitForStarted())
-        throw Failure(u"生成 DVD 光盘映像失败：无法启动 %1（%2）。"_s.arg(name, process.errorString()));
+        throw Failure(u"生成 DVD 光盘映像失败：无法启动 %1。"_s.arg(name), process.errorString());
 
     QString output;
     const auto readOutput = [&] {
