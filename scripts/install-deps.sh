@@ -27,6 +27,8 @@ packages=(
     # running: CJK fonts for the Chinese interface, a virtual display for headless runs;
     # xdg-open opens folders and pages in the desktop's programs
     fonts-noto-cjk fonts-wqy-zenhei xvfb xauth e2fsprogs xdg-utils
+    # the tests that read windows back from an X server of their own
+    libxcb1-dev
     # the installation test: checking the desktop entry, the metainfo and the manual page;
     # dpkg-shlibdeps for the package's library dependencies
     desktop-file-utils appstream man-db dpkg-dev
