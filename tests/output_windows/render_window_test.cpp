@@ -86,7 +86,8 @@ TEST_F(RenderWindowTest, ShowsThePaceAndSaysTheAlbumIsMadeWithItsPlace)
 
     // Frames done of all the album's frames, frames a second and the time left.
     static const QRegularExpression pace(u"^制作相册：(\\d+)/(\\d+) 帧  \\d+\\.\\d 帧/秒  剩余 \\d\\d:\\d\\d:\\d\\d$"_s);
-    const test::ProbedStream *video = test::probeMedia(request().videoOut).first(u"video"_s);
+    const test::ProbedFile probed = test::probeMedia(request().videoOut);
+    const test::ProbedStream *video = probed.first(u"video"_s);
     ASSERT_NE(video, nullptr);
     QList<int> done;
     for (const QString &line : std::as_const(paceLines)) {
