@@ -25,11 +25,16 @@ using velumo::test::whenShown;
 
 namespace {
 
+// Mean difference per channel below which the server holds what Qt painted; a dialog that
+// never reached the server reads back black, over 20 away.
+constexpr double kDrawn = 6.0;
+
 struct Seen
 {
     QImage onScreen; // read back from the X server by window id
     QImage painted;  // what Qt paints for the dialog
     QString title;
+    bool drawnInTime = false;
 };
 
 TEST(KaraokeDialogsOnX, EveryDialogOpenedFromTheKaraokeWindowIsDrawn)
@@ -57,11 +62,17 @@ TEST(KaraokeDialogsOnX, EveryDialogOpenedFromTheKaraokeWindowIsDrawn)
         Seen seen;
         whenShown(karaoke, [&] {
             whenShown(c.dialog, [&] {
-                // Time for the server to map the dialog and Qt to answer its expose.
-                QTest::qWait(400);
                 seen.title = c.dialog->windowTitle();
-                seen.onScreen = test::serverImageOf(quint32(c.dialog->winId()));
                 seen.painted = c.dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                // The server maps the dialog and Qt answers its expose in their own time, on a
+                // busy machine later: read until it matches or time is up.
+                seen.drawnInTime = QTest::qWaitFor(
+                    [&] {
+                        seen.onScreen = test::serverImageOf(quint32(c.dialog->winId()));
+                        return !seen.onScreen.isNull() && seen.onScreen.size() == seen.painted.size()
+                            && test::meanDifference(seen.onScreen, seen.painted) < kDrawn;
+                    },
+                    5000);
                 c.dialog->reject();
             });
             QTest::qWait(300);
@@ -72,7 +83,8 @@ TEST(KaraokeDialogsOnX, EveryDialogOpenedFromTheKaraokeWindowIsDrawn)
 
         ASSERT_FALSE(seen.onScreen.isNull()) << "the dialog was shown";
         ASSERT_EQ(seen.onScreen.size(), seen.painted.size());
-        EXPECT_LT(test::meanDifference(seen.onScreen, seen.painted), 6.0) << seen.title.toStdString();
+        EXPECT_LT(test::meanDifference(seen.onScreen, seen.painted), kDrawn) << seen.title.toStdString();
+        EXPECT_TRUE(seen.drawnInTime) << seen.title.toStdString();
     }
 }
 
