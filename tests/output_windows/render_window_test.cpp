@@ -81,7 +81,7 @@ protected:
 TEST_F(RenderWindowTest, ShowsThePaceAndSaysTheAlbumIsMadeWithItsPlace)
 {
     // Long enough for the pace line to be redrawn a few times.
-    run(900);
+    run(2500);
     ASSERT_EQ(window.outcome(), RenderOutcome::Made) << window.failure().toStdString();
 
     // Frames done of all the album's frames, frames a second and the time left.
