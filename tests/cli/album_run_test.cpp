@@ -238,13 +238,7 @@ TEST_F(AlbumRunTest, PhotosTheMusicLeavesOutAreAWarningAndTheAlbumIsMade)
 TEST_F(AlbumRunTest, ADamagedSongIsNamedAndTheAlbumIsMade)
 {
     makeTone(cli.abs(u"in/破损.mp3"_s), 6, 44100, 2);
-    QFile song(cli.abs(u"in/破损.mp3"_s));
-    ASSERT_TRUE(song.open(QIODevice::ReadWrite));
-    QByteArray bytes = song.readAll();
-    bytes.replace(bytes.size() / 2, bytes.size() / 10, QByteArray(bytes.size() / 10, '\0'));
-    song.seek(0);
-    song.write(bytes);
-    song.close();
+    zeroSongMiddle(cli.abs(u"in/破损.mp3"_s));
 
     const CliResult result = cli.run(QStringList{u"--size"_s, u"320x176"_s, u"--output"_s, cli.abs(u"out/相册"_s),
                                                  cli.abs(u"in/横 1.jpg"_s), cli.abs(u"in/破损.mp3"_s)});

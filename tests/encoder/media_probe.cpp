@@ -1,5 +1,6 @@
 #include "tests/encoder/media_probe.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -118,6 +119,16 @@ std::vector<QImage> decodeVideoBand(const QString &path, QRect band)
         frames.push_back(frame.convertToFormat(QImage::Format_RGB32));
     }
     return frames;
+}
+
+void zeroSongMiddle(const QString &path)
+{
+    QFile song(path);
+    ASSERT_TRUE(song.open(QIODevice::ReadWrite)) << path.toStdString();
+    QByteArray bytes = song.readAll();
+    bytes.replace(bytes.size() / 2, bytes.size() / 10, QByteArray(bytes.size() / 10, '\0'));
+    song.seek(0);
+    song.write(bytes);
 }
 
 void makeTone(const QString &path, double seconds, int sampleRate, int channels, int frequency)

@@ -50,6 +50,10 @@ std::vector<QImage> decodeVideoBand(const QString &path, QRect band);
 // A sine tone made by the ffmpeg tool: MP3 at the given rate and channel count.
 void makeTone(const QString &path, double seconds, int sampleRate, int channels, int frequency = 440);
 
+// Overwrites a tenth of the MP3 at `path`, from its middle, with zeros: a song damaged in the
+// middle whose start and end still play.
+void zeroSongMiddle(const QString &path);
+
 // Mean absolute difference of the RGB channels of two pictures of one size (0 … 255).
 double meanDifference(const QImage &a, const QImage &b);
 

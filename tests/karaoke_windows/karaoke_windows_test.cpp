@@ -83,6 +83,21 @@ protected:
         widget->click();
     }
 
+    // The rows 查看匹配 shows when it is opened from the window.
+    QList<QStringList> matchRowsShown()
+    {
+        QList<QStringList> shown;
+        whenShown(&matchWindow, [&] {
+            for (int r = 0; r < matchWindow.list()->topLevelItemCount(); ++r) {
+                QTreeWidgetItem *item = matchWindow.list()->topLevelItem(r);
+                shown.append({item->text(0), item->text(1), item->text(2), item->text(3)});
+            }
+            matchWindow.okButton()->click();
+        });
+        click(u"suiButton_chakan_pipei"_s);
+        return shown;
+    }
+
     // Clicks in the list, on row `row` or below the last row, and lets the click's handler run.
     void clickList(std::optional<int> row)
     {
@@ -211,15 +226,7 @@ TEST_F(KaraokeWindowTest, MatchViewShowsEverySongBesideItsScript)
     const QByteArray script = kscLine("00:01.000", "00:02.000", "一", "500");
     importScripts({writeScript(u"词一.ksc"_s, script), writeScript(u"词二.ksc"_s, script)});
 
-    QList<QStringList> shown;
-    whenShown(&matchWindow, [&] {
-        for (int r = 0; r < matchWindow.list()->topLevelItemCount(); ++r) {
-            QTreeWidgetItem *item = matchWindow.list()->topLevelItem(r);
-            shown.append({item->text(0), item->text(1), item->text(2), item->text(3)});
-        }
-        matchWindow.okButton()->click();
-    });
-    click(u"suiButton_chakan_pipei"_s);
+    const QList<QStringList> shown = matchRowsShown();
 
     EXPECT_EQ(matchWindow.windowTitle(), u"查看匹配"_s);
     EXPECT_EQ(shown, (QList<QStringList>{{u"1"_s, u"歌一"_s, u"<--->"_s, u"词一"_s},
@@ -242,15 +249,7 @@ TEST_F(KaraokeWindowTest, ADraggedSongKeepsItsScriptInTheMatchViewAndThePreview)
     dropItem(model.form1, program, MediaKind::Music, 0, {2});
     window.prepareOpening();
 
-    QList<QStringList> shown;
-    whenShown(&matchWindow, [&] {
-        for (int r = 0; r < matchWindow.list()->topLevelItemCount(); ++r) {
-            QTreeWidgetItem *item = matchWindow.list()->topLevelItem(r);
-            shown.append({item->text(0), item->text(1), item->text(2), item->text(3)});
-        }
-        matchWindow.okButton()->click();
-    });
-    click(u"suiButton_chakan_pipei"_s);
+    const QList<QStringList> shown = matchRowsShown();
     EXPECT_EQ(shown, (QList<QStringList>{{u"1"_s, u"歌三"_s, u"<--->"_s, QString()},
                                          {u"2"_s, u"歌二"_s, u"<--->"_s, u"词二"_s},
                                          {u"3"_s, u"歌一"_s, u"<--->"_s, u"词一"_s}}));

@@ -124,13 +124,7 @@ TEST_F(AlbumSessionTest, WritesADvdAlbumOfTheFrameBudgetWithTheTemplatesInOrder)
 TEST_F(AlbumSessionTest, FfmpegsOwnLinesGoToTheConversionLog)
 {
     addSong(6);
-    QFile song(tree.abs(u"歌曲 一.mp3"_s));
-    ASSERT_TRUE(song.open(QIODevice::ReadWrite));
-    QByteArray bytes = song.readAll();
-    bytes.replace(bytes.size() / 2, bytes.size() / 10, QByteArray(bytes.size() / 10, '\0'));
-    song.seek(0);
-    song.write(bytes);
-    song.close();
+    test::zeroSongMiddle(tree.abs(u"歌曲 一.mp3"_s));
 
     AlbumSessionHooks hooks;
     hooks.conversion.log = [this](const QString &line) { log << line; };
