@@ -23,7 +23,6 @@ public:
 
     // The folder remembered for `kind` while it still exists; `fallback` otherwise.
     QString folderFor(FileKind kind, const QString &fallback = {}) const;
-    bool has(FileKind kind) const { return !folderFor(kind).isEmpty(); }
     // Remembers the folder of `chosenFile` for `kind`.
     void remember(FileKind kind, const QString &chosenFile);
 
